@@ -1,0 +1,19 @@
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "platform/Numbers.h"
+
+// The window benchmarks need an application object; they run offscreen.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    orbisk::SetDecimalSeparator(",");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

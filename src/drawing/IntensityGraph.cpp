@@ -1,0 +1,119 @@
+#include "drawing/IntensityGraph.h"
+
+namespace orbisk {
+
+namespace {
+void Line(Canvas& canvas, int x1, int y1, int x2, int y2)
+{
+    canvas.moveTo(x1, y1);
+    canvas.lineTo(x2, y2);
+}
+
+void SolidPen(Canvas& canvas, QColor color)
+{
+    canvas.setPenColor(color);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+}
+
+// Texts of the graph stand on the window's own colour, whatever brush the
+// points left behind.
+void Text(Canvas& canvas, int x, int y, const QString& text)
+{
+    canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+    canvas.setBrushColor(canvas.backgroundColor());
+    canvas.textOut(x, y, text);
+}
+
+int Half(Extended value) { return Round(value * 0.5L); }
+
+void AngleTick(Canvas& canvas, int offset, int length)
+{
+    Line(canvas, 20 + offset, 200 - Half(length), 20 + offset, 200 + Half(length));
+}
+
+void IntensityTick(Canvas& canvas, int offset)
+{
+    Line(canvas, 20 - Half(6), 200 - offset, 20 + Half(6), 200 - offset);
+}
+
+QString Degrees(int value) { return QString::number(value) + QChar(0x00B0); }
+} // namespace
+
+void DrawGraphAxes(Canvas& canvas)
+{
+    SolidPen(canvas, Qt::black);
+    Line(canvas, 0, 200, 240, 200);
+    Line(canvas, 20, 40, 15, 47);
+    Line(canvas, 20, 40, 25, 47);
+    Line(canvas, 20, 40, 20, 220);
+    Line(canvas, 240, 200, 233, 195);
+    Line(canvas, 240, 200, 233, 205);
+}
+
+void DrawMaximumLine(Canvas& canvas, const std::string& countText, Extended count, Extended length)
+{
+    if (StrToInt(countText) <= 0)
+        return;
+    const Extended product = count * length;
+    const Extended maximum = product * product;
+    const int y = 195 - Round(maximum);
+    canvas.setPenStyle(Canvas::PenStyle::Dash);
+    Line(canvas, 20, y, 240, y);
+    Text(canvas, 0, y, QString::fromStdString(FloatToStr(maximum)));
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    canvas.setPenWidth(2);
+}
+
+void DrawGraphScale(Canvas& canvas)
+{
+    SolidPen(canvas, Qt::black);
+    // 11.25 and its multiples are exact, so each long tick's position is met
+    // exactly once.
+    constexpr Extended Step = 11.25L;
+    struct LongTick {
+        Extended at;
+        int offset;
+    };
+    constexpr LongTick LongTicks[] = {{180, 179}, {135, 134}, {90, 89}, {45, 44}};
+    for (Extended q = 0; q <= 199;) {
+        AngleTick(canvas, Round(q) + 10, 6);
+        q = q + Step;
+        for (const LongTick& tick : LongTicks)
+            if (q == tick.at)
+                AngleTick(canvas, tick.offset, 12);
+    }
+    Text(canvas, 190, 201, Degrees(360));
+    Text(canvas, 95, 201, Degrees(180));
+    Text(canvas, 140, 201, Degrees(270));
+    Text(canvas, 50, 201, Degrees(90));
+    for (Extended q = 0; q <= 140; q = q + Step)
+        IntensityTick(canvas, Round(q) + 10);
+}
+
+void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant)
+{
+    SolidPen(canvas, Qt::red);
+    const int p = Half(position);
+    const int shift = variant == MarkerVariant::Reset ? 1 : 0;
+    const int shaft = p + 19 + shift;
+    Line(canvas, shaft, 30, shaft, 0);
+    Line(canvas, shaft - 3, 30, shaft, 30);
+    Line(canvas, shaft + 3, 30, shaft, 30);
+    Line(canvas, shaft - 5, 8, shaft, 0);
+    Line(canvas, shaft + 5, 8, shaft, 0);
+    Text(canvas, p + 2 + shift, 35, variant == MarkerVariant::Reset ? QStringLiteral("Position") : QStringLiteral("Position:"));
+    Text(canvas, p + 8, 48, Degrees(position));
+}
+
+void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude)
+{
+    canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+    canvas.setBrushColor(Qt::red);
+    canvas.setPenColor(Qt::red);
+    const int x = 20 + Half(angleDegrees);
+    const int y = 199 - Round(magnitude * magnitude);
+    canvas.ellipse(x - 1, y - 1, x + 1, y + 1);
+}
+
+} // namespace orbisk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Numbers.h"
+#include "platform/PaintBox.h"
+
+namespace orbisk {
+
+// The graph's coordinate system: origin (20, 200) of its box, half a pixel
+// per degree to the right, one pixel per unit of intensity upward. The
+// marker box below it uses the same half pixel per degree.
+
+// The angle axis and the intensity axis with their arrowheads; black pen.
+void DrawGraphAxes(Canvas& canvas);
+
+// The dashed line at the greatest possible intensity (count x length)^2 with
+// its number, when the count text is a whole number above 0; leaves the pen
+// 2 pixels wide for the point that follows. Raises the integer error for a
+// count text that is no integer and the floating-point error when the line
+// lies beyond the 32-bit pixel range.
+void DrawMaximumLine(Canvas& canvas, const std::string& countText, Extended count, Extended length);
+
+// Ticks on both axes and the degree labels.
+void DrawGraphScale(Canvas& canvas);
+
+// The red arrow under the slider's angle. The refresh draws it one pixel
+// left of the reset's, with a colon after "Position".
+enum class MarkerVariant { Refresh, Reset };
+void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant);
+
+// The red point of radius 1 for an angle and a resultant's length, drawn
+// with whatever pen width the maximum line left.
+void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude);
+
+} // namespace orbisk

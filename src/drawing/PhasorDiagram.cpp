@@ -1,0 +1,63 @@
+#include "drawing/PhasorDiagram.h"
+
+namespace orbisk {
+
+namespace {
+constexpr Extended PixelsPerUnit = 30;
+constexpr int DotRadius = 3;
+} // namespace
+
+QPoint DiagramPoint(Extended x, Extended y)
+{
+    const Extended dx = Round(PixelsPerUnit * x);
+    const Extended dy = Round(PixelsPerUnit * y);
+    // Far-off points are only clipped, but the pixel itself must still be a
+    // 32-bit integer; the sums of whole numbers are exact.
+    return {Round(DiagramOrigin.x() + dx), Round(DiagramOrigin.y() - dy)};
+}
+
+DiagramPixels ComputeDiagramPixels(const PhasorChain& chain)
+{
+    DiagramPixels pixels;
+    pixels.TipCount = chain.VectorCount;
+    for (std::size_t k = 0; k < chain.VectorCount; ++k)
+        pixels.Tips[k] = DiagramPoint(chain.Vectors[k].TipX, chain.Vectors[k].TipY);
+    pixels.End = DiagramPoint(chain.EndX, chain.EndY);
+    pixels.Resultant = DiagramPoint(chain.ResultantX, chain.ResultantY);
+    return pixels;
+}
+
+void DrawPhasorChain(Canvas& canvas, const DiagramPixels& pixels)
+{
+    canvas.setPenColor(Qt::black);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    canvas.moveTo(DiagramOrigin.x(), DiagramOrigin.y());
+    for (std::size_t k = 0; k < pixels.TipCount; ++k) {
+        if (k >= 1)
+            canvas.lineTo(pixels.Tips[k - 1].x(), pixels.Tips[k - 1].y());
+        const QPoint tip = pixels.Tips[k];
+        canvas.setBrushStyle(Canvas::BrushStyle::Solid);
+        canvas.setBrushColor(Qt::black);
+        canvas.ellipse(tip.x() - DotRadius, tip.y() - DotRadius, tip.x() + DotRadius, tip.y() + DotRadius);
+    }
+    canvas.lineTo(pixels.End.x(), pixels.End.y());
+}
+
+void DrawResultant(Canvas& canvas, const DiagramPixels& pixels, bool visible)
+{
+    canvas.setPenColor(Qt::red);
+    canvas.setPenWidth(2);
+    if (!visible)
+        return;
+    canvas.moveTo(DiagramOrigin.x(), DiagramOrigin.y());
+    canvas.lineTo(pixels.Resultant.x(), pixels.Resultant.y());
+}
+
+void DrawDiagramFrame(Canvas& canvas, QSize boxSize)
+{
+    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    canvas.rectangle(0, 0, boxSize.width() - 3, boxSize.height());
+}
+
+} // namespace orbisk

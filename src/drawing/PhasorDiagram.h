@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+#include <array>
+#include <cstddef>
+
+#include "model/PhasorChain.h"
+#include "platform/PaintBox.h"
+
+namespace orbisk {
+
+// The diagram's origin is the pixel (150, 280); one unit of length is 30
+// pixels and y grows upward.
+inline constexpr QPoint DiagramOrigin{150, 280};
+
+// The pixel of a point of the chain. Raises the floating-point error when a
+// coordinate does not fit a 32-bit integer.
+QPoint DiagramPoint(Extended x, Extended y);
+
+// Every pixel the diagram needs, computed before anything is drawn, so that
+// a chain too large to draw fails without leaving half a picture.
+struct DiagramPixels {
+    std::array<QPoint, PhasorCapacity> Tips{};
+    std::size_t TipCount = 0;
+    QPoint End;       // the unsnapped end of the chain
+    QPoint Resultant; // the snapped end
+};
+
+DiagramPixels ComputeDiagramPixels(const PhasorChain& chain);
+
+// The chain: black lines head to tail from the origin, a black dot of radius
+// 3 at every tip (the line ending at a tip is drawn after its dot).
+void DrawPhasorChain(Canvas& canvas, const DiagramPixels& pixels);
+
+// The red resultant, 2 pixels wide; the pen turns red even when the line is
+// left out.
+void DrawResultant(Canvas& canvas, const DiagramPixels& pixels, bool visible);
+
+// The outline from (0, 0) to (width - 3, height), right and bottom edges
+// exclusive, with the current pen and no fill.
+void DrawDiagramFrame(Canvas& canvas, QSize boxSize);
+
+} // namespace orbisk

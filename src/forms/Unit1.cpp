@@ -1,0 +1,159 @@
+#include "forms/Unit1.h"
+
+#include "ui_Unit1.h"
+
+#include "drawing/IntensityGraph.h"
+#include "drawing/PhasorDiagram.h"
+#include "model/Classification.h"
+#include "model/PhasorChain.h"
+#include "platform/Guard.h"
+
+namespace orbisk {
+
+namespace {
+const QString MagnitudeCaption = QStringLiteral("Der Betrag der Resultierenden ist:");
+
+enum GraphMode { StepByStep = 0, WholeCurve = 1, NoGraph = 2 };
+
+void ShowWindow(QWidget* window)
+{
+    if (!window || window->isVisible())
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setInfoWindows(QWidget* help, QWidget* info)
+{
+    helpWindow_ = help;
+    infoWindow_ = info;
+}
+
+void TForm1::Button1click() { Guarded([this] { refresh(); }); }
+void TForm1::Neu1Click() { Guarded([this] { reset(); }); }
+void TForm1::Ende1Click() { Guarded([this] { close(); }); }
+void TForm1::Hilfe2Click() { Guarded([this] { ShowWindow(helpWindow_); }); }
+void TForm1::Copyright1Click() { Guarded([this] { ShowWindow(infoWindow_); }); }
+void TForm1::Graph() { Guarded([this] { selectGraphMode(); }); }
+void TForm1::Button2Click() { Guarded([this] { sweep(); }); }
+
+void TForm1::refresh()
+{
+    emit refreshing();
+    Canvas& diagram = ui->PaintBox1->canvas();
+    Canvas& graph = ui->PaintBox2->canvas();
+    Canvas& marker = ui->PaintBox3->canvas();
+
+    ui->PaintBox1->erase();
+    ui->Label5->setCaption(QStringLiteral("Winkel: ") + QString::number(ui->TrackBar1->value()) + QChar(0x00B0));
+
+    const ChainInputs inputs = ReadChainInputs(*this);
+    const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, inputs.AngleDegrees);
+    const DiagramPixels pixels = ComputeDiagramPixels(chain);
+
+    DrawPhasorChain(diagram, pixels);
+    const ChainVerdict verdict = ClassifyChain(
+        chain, {ui->Label7->text().toStdString(), ui->Label9->text().toStdString()});
+    ui->Label7->setCaption(QString::fromStdString(verdict.Maximum));
+    ui->Label9->setCaption(QString::fromStdString(verdict.Minimum));
+    ui->Label4->setCaption(MagnitudeCaption + u' ' + QString::fromStdString(FloatToStr(chain.Magnitude)));
+    DrawResultant(diagram, pixels, ui->CheckBox1->isChecked());
+    diagram.setPenColor(Qt::black);
+    diagram.setPenWidth(1);
+    DrawDiagramFrame(diagram, ui->PaintBox1->size());
+
+    const int mode = ui->RadioGroup1->itemIndex();
+    if (mode == StepByStep) {
+        DrawGraphAxes(graph);
+        DrawMaximumLine(graph, CountText(), chain.Count, chain.Length);
+        PlotIntensityPoint(graph, chain.AngleDegrees, chain.Magnitude);
+    }
+    ui->PaintBox3->erase();
+    if (mode == StepByStep || mode == WholeCurve)
+        DrawPositionMarker(marker, ui->TrackBar1->value(), MarkerVariant::Refresh);
+    DrawGraphScale(graph);
+}
+
+void TForm1::reset()
+{
+    Canvas& diagram = ui->PaintBox1->canvas();
+    ui->PaintBox1->erase();
+    diagram.setPenColor(Qt::black);
+    diagram.setPenWidth(1);
+    diagram.setPenStyle(Canvas::PenStyle::Solid);
+    DrawDiagramFrame(diagram, ui->PaintBox1->size());
+    SetCountText("4");
+    SetLengthText("3");
+    ui->TrackBar1->setValue(0);
+    ui->Label5->setCaption(QStringLiteral("Winkel:"));
+    ui->Label4->setCaption(MagnitudeCaption);
+
+    ui->PaintBox2->erase();
+    DrawGraphAxes(ui->PaintBox2->canvas());
+    DrawGraphScale(ui->PaintBox2->canvas());
+    ui->PaintBox3->erase();
+    DrawPositionMarker(ui->PaintBox3->canvas(), ui->TrackBar1->value(), MarkerVariant::Reset);
+}
+
+void TForm1::sweep()
+{
+    Canvas& diagram = ui->PaintBox1->canvas();
+    Canvas& graph = ui->PaintBox2->canvas();
+    DrawDiagramFrame(diagram, ui->PaintBox1->size());
+    for (Extended angle = 0; angle < 360;) {
+        angle = angle + 1;
+        const SweepInputs inputs = ReadSweepInputs(*this);
+        const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, angle);
+        DrawGraphAxes(graph);
+        DrawMaximumLine(graph, CountText(), chain.Count, chain.Length);
+        PlotIntensityPoint(graph, angle, chain.Magnitude);
+        DrawGraphScale(graph);
+    }
+}
+
+void TForm1::selectGraphMode()
+{
+    const int mode = ui->RadioGroup1->itemIndex();
+    if (mode == StepByStep || mode == WholeCurve) {
+        ui->Button2->setEnabled(mode == WholeCurve);
+        ui->PaintBox2->show();
+        ui->PaintBox3->show();
+        reset();
+        ui->Label6->show();
+        ui->Label8->show();
+    } else if (mode == NoGraph) {
+        ui->PaintBox2->hide();
+        ui->PaintBox3->hide();
+        ui->Button2->setEnabled(false);
+        ui->Label6->hide();
+        ui->Label8->hide();
+    }
+}
+
+std::string TForm1::CountText() const { return ui->ComboBox1->currentText().toStdString(); }
+
+void TForm1::SetCountText(const std::string& text) { ui->ComboBox1->setEditText(QString::fromStdString(text)); }
+
+std::string TForm1::LengthText() const { return ui->Edit3->text().toStdString(); }
+
+void TForm1::SetLengthText(const std::string& text) { ui->Edit3->setText(QString::fromStdString(text)); }
+
+int TForm1::AnglePosition() const { return ui->TrackBar1->value(); }
+
+void TForm1::ShowCountMessage(const std::string& message)
+{
+    repaintAll();
+    ui->Label4->setCaption(QString::fromStdString(message));
+}
+
+} // namespace orbisk

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "model/Inputs.h"
+#include "platform/Form.h"
+
+namespace Ui {
+class TForm1;
+}
+
+namespace orbisk {
+
+// The main window: the three inputs of the chain, the graph modes, the
+// phasor diagram, the intensity graph and its marker, the result labels and
+// the menu. It keeps no model: every handler reads the controls afresh.
+class TForm1 : public Form, private InputControls {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The help and info windows, which the menu "Hilfe" shows.
+    void setInfoWindows(QWidget* help, QWidget* info);
+
+public slots:
+    void Button1click();
+    void Neu1Click();
+    void Ende1Click();
+    void Hilfe2Click();
+    void Copyright1Click();
+    void Graph();
+    void Button2Click();
+
+signals:
+    // At the start of every refresh pass, whatever started it.
+    void refreshing();
+
+private:
+    void refresh();
+    void reset();
+    void sweep();
+    void selectGraphMode();
+
+    std::string CountText() const override;
+    void SetCountText(const std::string& text) override;
+    std::string LengthText() const override;
+    void SetLengthText(const std::string& text) override;
+    int AnglePosition() const override;
+    void ShowCountMessage(const std::string& message) override;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QWidget* helpWindow_ = nullptr;
+    QWidget* infoWindow_ = nullptr;
+};
+
+} // namespace orbisk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Numbers.h"
+
+namespace orbisk {
+
+// What the input rules need of the main window: the two texts, the slider and
+// the reaction to a count above the limit. Keeps the rules testable without
+// windows; the main window implements it on its real controls.
+class InputControls {
+public:
+    virtual ~InputControls() = default;
+    virtual std::string CountText() const = 0;
+    virtual void SetCountText(const std::string& text) = 0;
+    virtual std::string LengthText() const = 0;
+    virtual void SetLengthText(const std::string& text) = 0;
+    virtual int AnglePosition() const = 0;
+    // Repaint the whole window at once, then show the message in Label4.
+    virtual void ShowCountMessage(const std::string& message) = 0;
+};
+
+inline constexpr std::string_view CountAboveLimitMessage =
+    "Bitte Geben sie eine Zahl zwischen 1 und 6 ein";
+
+struct ChainInputs {
+    Extended Count = 0;
+    Extended Length = 0;
+    Extended AngleDegrees = 0;
+};
+
+struct SweepInputs {
+    Extended Count = 0;
+    Extended Length = 0;
+};
+
+// The refresh's reading and correction of count, angle and length.
+ChainInputs ReadChainInputs(InputControls& controls);
+
+// The sweep's own reading: no length limit, no repaint, no message.
+SweepInputs ReadSweepInputs(InputControls& controls);
+
+} // namespace orbisk

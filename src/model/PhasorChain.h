@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "platform/Numbers.h"
+
+namespace orbisk {
+
+// One vector of the chain: its components and the running sum at its tip.
+struct PhasorVector {
+    Extended X = 0;            // horizontal component x_k
+    Extended Y = 0;            // vertical component y_k, after NearVerticalOverrides
+    Extended TipX = 0;         // running sums up to and including this vector
+    Extended TipY = 0;
+    Extended TipMagnitude = 0; // length of the running sum, before snapping
+};
+
+inline constexpr std::size_t PhasorCapacity = 100;
+
+// One evaluation of the chain of equal vectors. A plain value: nothing of it
+// survives a handler, and building it allocates nothing.
+struct PhasorChain {
+    Extended Count = 0;        // N as used
+    Extended Length = 0;       // L as used
+    Extended AngleDegrees = 0; // d
+    Extended Phase = 0;        // phi in radians
+    std::array<PhasorVector, PhasorCapacity> Vectors{};
+    std::size_t VectorCount = 0; // entries of Vectors in use, k = 0 .. VectorCount-1
+    Extended EndX = 0;         // sums before snapping
+    Extended EndY = 0;
+    Extended ResultantX = 0;   // sums after snapping
+    Extended ResultantY = 0;
+    Extended Magnitude = 0;    // length of the snapped resultant
+};
+
+extern const Extended NearVerticalThreshold; // nearest extended to 0.03
+extern const Extended ZeroThreshold;         // nearest extended to 0.003
+
+// The chain for count N, length L and angle d in whole degrees.
+PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleDegrees);
+
+// Whether (vectors evaluated so far, angle) is a secondary maximum on the
+// whole-degree grid; both compared exactly.
+bool IsIntermediateMaximum(Extended vectorsSoFar, Extended angleDegrees);
+
+} // namespace orbisk

@@ -1,0 +1,113 @@
+#include "platform/Controls.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace orbisk {
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void Label::setCaption(const QString& text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    // The size of the text itself; a full size hint lays the text out anew
+    // and the refresh sets four labels per pass.
+    const QMargins margins = contentsMargins();
+    const int frame = 2 * margin();
+    resize(fontMetrics().size(0, text) + QSize(margins.left() + margins.right() + frame,
+                                               margins.top() + margins.bottom() + frame));
+}
+
+TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
+{
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action != QAbstractSlider::SliderNoAction)
+            actionPending_ = true;
+    });
+}
+
+bool TrackBar::event(QEvent* event)
+{
+    // Actions fire before the slider takes its new position; the change is
+    // reported once the event that caused it is handled.
+    actionPending_ = false;
+    const QEvent::Type type = event->type();
+    const bool handled = QSlider::event(event);
+    bool ended = false;
+    if (type == QEvent::MouseButtonPress && (isSliderDown() || actionPending_))
+        tracking_ = true;
+    if (type == QEvent::MouseButtonRelease) {
+        ended = tracking_;
+        tracking_ = false;
+    }
+    if (type == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+            ended = !key->isAutoRepeat() && isEnabled();
+            break;
+        default:
+            break;
+        }
+    }
+    const bool moved = actionPending_;
+    actionPending_ = false;
+    if (moved)
+        emit Change();
+    if (ended)
+        emit Change();
+    return handled;
+}
+
+RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
+{
+    group_.setExclusive(true);
+    connect(&group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (!checked)
+            return;
+        const bool changed = id != index_;
+        index_ = id;
+        if (changed && !settingIndex_)
+            emit Click();
+    });
+    new QVBoxLayout(this);
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    const int keep = index_;
+    for (QAbstractButton* button : group_.buttons()) {
+        group_.removeButton(button);
+        delete button;
+    }
+    items_ = items;
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(objectName() + QString::number(i));
+        group_.addButton(button, i);
+        layout()->addWidget(button);
+    }
+    setItemIndex(keep);
+}
+
+int RadioGroup::itemIndex() const { return index_; }
+
+void RadioGroup::setItemIndex(int index)
+{
+    // The description may set the index before the items exist.
+    index_ = index < 0 ? -1 : index;
+    if (index_ < 0 || index_ >= items_.size())
+        return;
+    settingIndex_ = true;
+    group_.button(index_)->setChecked(true);
+    settingIndex_ = false;
+}
+
+} // namespace orbisk

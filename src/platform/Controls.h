@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSlider>
+#include <QStringList>
+
+namespace orbisk {
+
+// A label that paints an opaque background and sizes itself to its text.
+class Label : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    // Sets the text and fits the label to it; the same text changes nothing.
+    void setCaption(const QString& text);
+};
+
+// A horizontal slider whose change event runs for movements by the user
+// only, after the new position is in place. Every notification of such a
+// movement counts, also the one that ends a drag or a key press.
+class TrackBar : public QSlider {
+    Q_OBJECT
+
+public:
+    explicit TrackBar(QWidget* parent = nullptr);
+
+signals:
+    void Change();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    bool actionPending_ = false;
+    bool tracking_ = false; // a press that moved the slider or grabbed its handle
+};
+
+// A titled group of radio buttons in one column. Its click event runs only
+// when the user selects another item; setting the index from the program
+// runs nothing.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
+
+public:
+    explicit RadioGroup(QWidget* parent = nullptr);
+
+    QStringList items() const { return items_; }
+    void setItems(const QStringList& items);
+
+    int itemIndex() const;
+    void setItemIndex(int index);
+
+signals:
+    void Click();
+
+private:
+    QStringList items_;
+    QButtonGroup group_;
+    int index_ = -1;
+    bool settingIndex_ = false;
+};
+
+} // namespace orbisk

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+
+namespace orbisk {
+
+// A top-level window of the program with the events its description binds.
+//
+// Activation is program-wide: a window is activated when it gets the focus
+// from another window of the program, or for the first time. Focus coming
+// back from another application, an error box, a menu or a drop-down list
+// is no activation; the window that had the focus is deactivated when
+// another window of the program takes it.
+//
+// The first window created is the main window: closing it ends the program.
+// Closing any other window only hides it.
+class Form : public QMainWindow {
+    Q_OBJECT
+    Q_PROPERTY(bool centred READ centred WRITE setCentred)
+    Q_PROPERTY(QPoint screenPosition READ screenPosition WRITE setScreenPosition)
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    bool isMainWindow() const;
+    static Form* mainWindow();
+
+    // Centred on the screen at the first showing.
+    bool centred() const { return centred_; }
+    void setCentred(bool centred) { centred_ = centred; }
+
+    // Placed at this point of the screen at the first showing (unless centred).
+    QPoint screenPosition() const { return screenPosition_; }
+    void setScreenPosition(QPoint position) { screenPosition_ = position; hasScreenPosition_ = true; }
+
+    // Shown maximised and activated; does nothing if already maximised.
+    void maximize();
+
+    // Erases every paint box of the window at once.
+    void repaintAll();
+
+    // Runs the destroyed event; the owner calls it before deleting the window.
+    void announceDestruction();
+
+signals:
+    void shown();
+    void activated();
+    void deactivated();
+    void resized();
+    void hidden();
+    void destroying();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void gainFocus();
+
+    bool centred_ = false;
+    bool hasScreenPosition_ = false;
+    QPoint screenPosition_;
+    bool everShown_ = false;
+    bool destructionAnnounced_ = false;
+};
+
+} // namespace orbisk

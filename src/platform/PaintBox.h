@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+#include <memory>
+
+namespace orbisk {
+
+class PaintBox;
+
+// Drawing on a paint box with the conventions the drawings are laid out for:
+// a line does not paint its end point; a rectangle or ellipse covers the
+// pixels from its first corner up to, not including, the second; text stands
+// by its top-left corner, on the brush colour when the brush is solid; no
+// antialiasing. Pen, brush, font and the current position persist between
+// handlers. Coordinates may lie far outside the box: everything is clipped.
+class Canvas {
+public:
+    enum class PenStyle { Solid, Dash };
+    enum class BrushStyle { Solid, Clear };
+
+    explicit Canvas(PaintBox& box);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    void setPenColor(QColor color) { penColor_ = color; }
+    void setPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
+    void setPenStyle(PenStyle style) { penStyle_ = style; }
+    QColor penColor() const { return penColor_; }
+    int penWidth() const { return penWidth_; }
+    PenStyle penStyle() const { return penStyle_; }
+
+    void setBrushColor(QColor color) { brushColor_ = color; }
+    void setBrushStyle(BrushStyle style) { brushStyle_ = style; }
+    QColor brushColor() const { return brushColor_; }
+    BrushStyle brushStyle() const { return brushStyle_; }
+
+    // The box's own font until a font is set.
+    void setFont(const QFont& font);
+    QFont font() const;
+    // The box's window-text colour until a colour is set.
+    void setFontColor(QColor color) { fontColor_ = color; }
+
+    // The box's background, the colour an erase leaves.
+    QColor backgroundColor() const;
+
+    QPoint penPos() const { return position_; }
+    void moveTo(int x, int y) { position_ = {x, y}; }
+    void lineTo(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void textOut(int x, int y, const QString& text);
+
+private:
+    struct TextCache;
+
+    void drawSegment(long long x0, long long y0, long long x1, long long y1);
+    void changed();
+
+    PaintBox& box_;
+    QColor penColor_ = Qt::black;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    QColor brushColor_;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    bool hasFont_ = false;
+    QFont font_;
+    QColor fontColor_;
+    QPoint position_;
+    std::unique_ptr<TextCache> textCache_;
+};
+
+// A control that shows what the program drew on it. It keeps the picture
+// until the program erases it: covering, resizing or minimising the window
+// loses nothing.
+class PaintBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+    ~PaintBox() override;
+
+    Canvas& canvas() { return canvas_; }
+
+    // Clears the picture to the background colour at once.
+    void erase();
+
+    QColor backgroundColor() const;
+    // The kept picture, at the box's size.
+    const QImage& image() { return surface(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class Canvas;
+    QImage& surface();
+    void scheduleUpdate();
+
+    QImage image_;
+    bool updatePending_ = false;
+    Canvas canvas_;
+};
+
+} // namespace orbisk
