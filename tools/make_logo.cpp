@@ -1,0 +1,211 @@
+// Draws the start-screen logo and writes it as a 24-bit Windows bitmap:
+//   make_logo <path>/logo.bmp
+// Runs at build time, headless: the offscreen platform is forced so fonts
+// work without a display; with no fonts at all the word is left out.
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointF>
+#include <QSaveFile>
+#include <QString>
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 225; // shown centred in a 233 x 89 box with a sunken border
+constexpr int Height = 81;
+
+const QColor Ink(0x1c, 0x24, 0x33);
+const QColor Resultant(0xc8, 0x1e, 0x1e);
+const QColor Subtle(0x5a, 0x66, 0x78);
+
+void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, double width, double head)
+{
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF u = d / length;
+    const QPointF n(-u.y(), u.x());
+    const QPointF base = to - u * head;
+    p.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from, base + u * (head * 0.3));
+    QPainterPath tip;
+    tip.moveTo(to);
+    tip.lineTo(base + n * (head * 0.42));
+    tip.lineTo(base - n * (head * 0.42));
+    tip.closeSubpath();
+    p.fillPath(tip, color);
+}
+
+// Equal vectors head to tail, each turned a little further: the phasor
+// chain of a multiple slit, with the red resultant from start to end.
+void PhasorChain(QPainter& p)
+{
+    constexpr int Count = 5;
+    constexpr double Length = 17.0;
+    constexpr double Step = 20.0 * std::numbers::pi / 180.0;
+    const QPointF origin(9.5, 64.5);
+
+    std::vector<QPointF> tips{origin};
+    for (int k = 0; k < Count; ++k)
+        tips.push_back(tips.back() + QPointF(std::cos(k * Step), -std::sin(k * Step)) * Length);
+
+    // Heads stop short of the dots so both stay readable.
+    constexpr double Dot = 2.0;
+    const auto shortened = [&](QPointF from, QPointF to) {
+        const QPointF d = to - from;
+        return to - d / std::hypot(d.x(), d.y()) * (Dot + 0.6);
+    };
+    Arrow(p, origin, shortened(origin, tips.back()), Resultant, 2.2, 7.5);
+    for (int k = 0; k < Count; ++k)
+        Arrow(p, tips[std::size_t(k)], shortened(tips[std::size_t(k)], tips[std::size_t(k) + 1]), Ink, 1.4, 5.5);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+    for (const QPointF& tip : tips)
+        p.drawEllipse(tip, Dot, Dot);
+}
+
+// Without a usable font Qt draws the same empty box for every letter;
+// then the logo goes without its word.
+bool DrawsGlyphs(const QFont& font)
+{
+    const auto render = [&](const QString& text) {
+        QImage probe(48, 48, QImage::Format_RGB32);
+        probe.fill(Qt::white);
+        QPainter p(&probe);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(4, 40), text);
+        p.end();
+        return probe;
+    };
+    const QImage round = render("O");
+    return round != render("l") && round != render(" ");
+}
+
+// Returns whether it drew anything.
+bool Lettering(QPainter& p, double left)
+{
+    const QString family = QFontDatabase::families().contains("Liberation Sans") ? "Liberation Sans" : QString();
+    QFont title(family);
+    title.setStyleHint(QFont::SansSerif);
+    title.setPixelSize(38);
+    title.setWeight(QFont::Bold);
+    title.setHintingPreference(QFont::PreferNoHinting);
+    QFont tag = title;
+    tag.setPixelSize(10);
+    tag.setWeight(QFont::Normal);
+
+    if (!DrawsGlyphs(title))
+        return false;
+
+    const QString word = "Orbisk";
+    const QString line = "Interferenz am Mehrfachspalt";
+    const QFontMetricsF wordMetrics(title), lineMetrics(tag);
+    const double right = Width - 10;
+    const double wordX = left + (right - left - wordMetrics.horizontalAdvance(word)) / 2;
+    const double lineX = left + (right - left - lineMetrics.horizontalAdvance(line)) / 2;
+
+    p.setPen(Ink);
+    p.setFont(title);
+    p.drawText(QPointF(wordX, 47), word);
+    p.setPen(Subtle);
+    p.setFont(tag);
+    p.drawText(QPointF(lineX, 64), line);
+    return true;
+}
+
+QImage DrawLogo()
+{
+    QImage image(Width, Height, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+
+    QLinearGradient sky(0, 0, 0, Height);
+    sky.setColorAt(0, QColor(0xfb, 0xfc, 0xfe));
+    sky.setColorAt(1, QColor(0xe6, 0xec, 0xf4));
+    p.fillRect(image.rect(), sky);
+    p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
+    p.drawRect(QRectF(0.5, 0.5, Width - 1, Height - 1));
+
+    PhasorChain(p);
+    if (Lettering(p, 77)) {
+        p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
+        p.drawLine(QPointF(75.5, 14), QPointF(75.5, Height - 14));
+    }
+    p.end();
+    return image;
+}
+
+void Put(QByteArray& out, unsigned value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((value >> (8 * i)) & 0xFF);
+}
+
+// BITMAPFILEHEADER, BITMAPINFOHEADER, bottom-up BGR rows padded to 4 bytes.
+QByteArray EncodeBitmap(const QImage& image)
+{
+    const int stride = (image.width() * 3 + 3) / 4 * 4;
+    const unsigned pixelBytes = unsigned(stride * image.height());
+    QByteArray out = "BM";
+    Put(out, 54 + pixelBytes, 4);
+    Put(out, 0, 4);
+    Put(out, 54, 4);
+    Put(out, 40, 4);
+    Put(out, unsigned(image.width()), 4);
+    Put(out, unsigned(image.height()), 4);
+    Put(out, 1, 2);
+    Put(out, 24, 2);
+    Put(out, 0, 4); // BI_RGB
+    Put(out, pixelBytes, 4);
+    Put(out, 2835, 4); // 72 dpi
+    Put(out, 2835, 4);
+    Put(out, 0, 4);
+    Put(out, 0, 4);
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            out += char(qBlue(row[x]));
+            out += char(qGreen(row[x]));
+            out += char(qRed(row[x]));
+        }
+        out.append(stride - image.width() * 3, '\0');
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_logo <file.bmp>\n");
+        return 2;
+    }
+    // Qt sees only our name: a path beginning with '-' is no option to it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+
+    const QByteArray bytes = EncodeBitmap(DrawLogo());
+    QSaveFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        std::fprintf(stderr, "make_logo: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
+        return 1;
+    }
+    return 0;
+}
