@@ -89,8 +89,9 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
         QWidget* widget = Find<QWidget>(form.get(), place.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->pos(), place.geometry.topLeft());
-        if (!place.geometry.size().isEmpty())
+        if (!place.geometry.size().isEmpty()) {
             EXPECT_EQ(widget->size(), place.geometry.size());
+        }
     }
     EXPECT_EQ(form->windowTitle(), "Orbisk V2.001");
     EXPECT_EQ(Find<QLabel>(form.get(), "Label1")->text(), "Anzahl der Vektoren:");
@@ -128,8 +129,9 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
         ASSERT_NE(action, nullptr);
         EXPECT_EQ(action->text(), item.text);
         EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), item.shortcut);
-        if (*item.shortcut)
+        if (*item.shortcut) {
             EXPECT_EQ(action->shortcutContext(), Qt::ApplicationShortcut);
+        }
     }
     auto* bar = Find<QMenuBar>(form.get(), "MainMenu1");
     ASSERT_NE(bar, nullptr);
@@ -209,7 +211,9 @@ TEST_F(MainWindow, TheLastVectorOfThirtyDegreesRunsStraightUp)
     refreshWith("4", "3", 30);
     for (int y = 75; y < 150; y += 5)
         EXPECT_TRUE(IsBlack(PixelOf(diagram, 363, y))) << y;
-    EXPECT_EQ(CountPixels(diagram, QRect(0, 0, 705, 505), IsRed) > 100, true);
+    EXPECT_GT(CountPixels(diagram, QRect(0, 0, 705, 505), IsRed), 100);
+    // The magnitude is shown with two decimals.
+    EXPECT_EQ(label4->text(), "Der Betrag der Resultierenden ist: 10,04");
 }
 
 TEST_F(MainWindow, ClosedChainAndUntickedBoxDrawNoRedLine)

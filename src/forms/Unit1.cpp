@@ -8,12 +8,21 @@
 #include "model/PhasorChain.h"
 #include "platform/Guard.h"
 
+#include <cmath>
+
 namespace orbisk {
 
 namespace {
 const QString MagnitudeCaption = QStringLiteral("Der Betrag der Resultierenden ist:");
 
 enum GraphMode { StepByStep = 0, WholeCurve = 1, NoGraph = 2 };
+
+// Two decimals are what a class reads off the projector; the diagram shows
+// the rest.
+QString MagnitudeText(Extended magnitude)
+{
+    return QString::fromStdString(FloatToStr(std::nearbyint(magnitude * 100) / 100));
+}
 
 void ShowWindow(QWidget* window)
 {
@@ -66,7 +75,7 @@ void TForm1::refresh()
         chain, {ui->Label7->text().toStdString(), ui->Label9->text().toStdString()});
     ui->Label7->setCaption(QString::fromStdString(verdict.Maximum));
     ui->Label9->setCaption(QString::fromStdString(verdict.Minimum));
-    ui->Label4->setCaption(MagnitudeCaption + u' ' + QString::fromStdString(FloatToStr(chain.Magnitude)));
+    ui->Label4->setCaption(MagnitudeCaption + u' ' + MagnitudeText(chain.Magnitude));
     DrawResultant(diagram, pixels, ui->CheckBox1->isChecked());
     diagram.setPenColor(Qt::black);
     diagram.setPenWidth(1);

@@ -77,7 +77,10 @@ RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent)
         if (changed && !settingIndex_)
             emit Click();
     });
-    new QVBoxLayout(this);
+    // Tight margins: the items must fit the group's width as laid out.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(0);
 }
 
 void RadioGroup::setItems(const QStringList& items)

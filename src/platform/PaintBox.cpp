@@ -218,9 +218,9 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     const Raster raster(box_.surface());
     const double cx = (left + right) / 2, cy = (top + bottom) / 2;
     const double rx = (right - left) / 2, ry = (bottom - top) / 2;
-    // The outline lies inside the box for a thin pen and grows outward by
-    // half the extra width of a wide one.
-    const double grow = (penWidth_ - 1) / 2.0;
+    // A thin pen's outline lies inside the box; a wide pen is centred on
+    // the ideal outline and reaches half its width beyond it.
+    const double grow = penWidth_ >= 2 ? penWidth_ / 2.0 : 0.0;
     const double ox = rx + grow, oy = ry + grow;
     const double ix = ox - penWidth_, iy = oy - penWidth_;
     const QRgb pen = penColor_.rgb();

@@ -1,0 +1,328 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "forms/Unit1.h"
+#include "platform/Controls.h"
+#include "WindowTesting.h"
+
+namespace orbisk {
+namespace {
+
+using testing::ErrorBoxRecorder;
+using testing::Find;
+using testing::IsBlack;
+using testing::IsBlank;
+using testing::IsRed;
+using testing::PixelOf;
+
+// The main window large enough to show the whole layout, so clicks land on
+// the controls themselves.
+class GraphWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>();
+        form->resize(1010, 720);
+        form->show();
+        testing::Settle();
+        count = Find<QComboBox>(form.get(), "ComboBox1");
+        length = Find<QLineEdit>(form.get(), "Edit3");
+        slider = Find<TrackBar>(form.get(), "TrackBar1");
+        modes = Find<RadioGroup>(form.get(), "RadioGroup1");
+        sweepButton = Find<QPushButton>(form.get(), "Button2");
+        diagram = Find<PaintBox>(form.get(), "PaintBox1");
+        graph = Find<PaintBox>(form.get(), "PaintBox2");
+        marker = Find<PaintBox>(form.get(), "PaintBox3");
+        label4 = Find<Label>(form.get(), "Label4");
+        label5 = Find<Label>(form.get(), "Label5");
+        label7 = Find<Label>(form.get(), "Label7");
+        label9 = Find<Label>(form.get(), "Label9");
+    }
+
+    // The user's click on an item of the mode group.
+    void selectMode(int mode)
+    {
+        auto* item = Find<QAbstractButton>(modes, QStringLiteral("RadioGroup1%1").arg(mode).toLatin1().constData());
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+        testing::Settle();
+    }
+
+    void set(const char* countText, const char* lengthText, int angle = 0)
+    {
+        count->setEditText(QString::fromUtf8(countText));
+        length->setText(QString::fromUtf8(lengthText));
+        slider->setValue(angle);
+    }
+
+    int redPixels(PaintBox* box, QRect area) { return testing::CountPixels(box, area, IsRed); }
+
+    // A point is red around its centre; axes and ticks drawn after it may
+    // cover the centre itself.
+    bool pointAt(QPoint centre) { return redPixels(graph, QRect(centre - QPoint(1, 1), QSize(3, 3))) > 0; }
+
+    ErrorBoxRecorder errors;
+    std::unique_ptr<TForm1> form;
+    QComboBox* count = nullptr;
+    QLineEdit* length = nullptr;
+    TrackBar* slider = nullptr;
+    RadioGroup* modes = nullptr;
+    QPushButton* sweepButton = nullptr;
+    PaintBox* diagram = nullptr;
+    PaintBox* graph = nullptr;
+    PaintBox* marker = nullptr;
+    Label* label4 = nullptr;
+    Label* label5 = nullptr;
+    Label* label7 = nullptr;
+    Label* label9 = nullptr;
+};
+
+TEST_F(GraphWindow, SweepPlotsTheWholeCurve)
+{
+    set("4", "3");
+    form->Neu1Click();
+    form->Button2Click();
+    // The point for 1 degree, at (20, 55), is covered again by the number of
+    // the next angle's maximum line, which stands at (0, 51) on its own
+    // background.
+    const QPoint points[] = {{42, 138}, {50, 172}, {80, 190}, {110, 199}, {200, 55}, {22, 55}};
+    for (QPoint point : points)
+        EXPECT_TRUE(pointAt(point)) << point.x() << "," << point.y();
+    EXPECT_TRUE(IsBlack(PixelOf(graph, 50, 51))) << "maximum line";
+    EXPECT_TRUE(errors.boxes.empty());
+    // The sweep touches neither the marker nor the slider nor the labels.
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(label5->text(), "Winkel:");
+    EXPECT_EQ(graph->canvas().penColor(), QColor(Qt::black));
+    EXPECT_EQ(graph->canvas().penWidth(), 1);
+}
+
+TEST_F(GraphWindow, SweepReadsItsInputsByItsOwnRules)
+{
+    struct Case {
+        const char* count;
+        const char* length;
+        const char* countAfter;
+        const char* lengthAfter;
+        int curveY;       // every point at this height, from x = 20 to 200
+        int maximumLineY; // or 0 for none
+    };
+    const Case cases[] = {
+        {"", "3", "0", "3", 199, 0},
+        {"4", "", "4", "0", 199, 195},
+        {"4", "0", "4", "0", 199, 195},
+        {"1", "12", "1", "12", 55, 51},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count + std::string(" / ") + c.length);
+        graph->erase();
+        set(c.count, c.length);
+        form->Button2Click();
+        EXPECT_EQ(count->currentText(), c.countAfter);
+        EXPECT_EQ(length->text(), c.lengthAfter);
+        for (int x = 35; x <= 200; x += 15)
+            EXPECT_TRUE(pointAt({x, c.curveY})) << x;
+        if (c.maximumLineY)
+            EXPECT_TRUE(IsBlack(PixelOf(graph, 50, c.maximumLineY)));
+        else
+            EXPECT_EQ(testing::CountPixels(graph, QRect(40, 0, 200, 190), IsBlack), 0);
+        // A 2-pixel pen after the maximum line reaches two rows above the
+        // centre; the 1-pixel point only one.
+        EXPECT_EQ(IsRed(PixelOf(graph, 100, c.curveY - 2)), c.maximumLineY != 0);
+    }
+}
+
+TEST_F(GraphWindow, ACountAboveSixIsCorrectedQuietlyBySweep)
+{
+    set("4", "3");
+    form->Button1click();
+    const QString caption = label4->text();
+    set("8", "1");
+    form->Button2Click();
+    EXPECT_EQ(count->currentText(), "6");
+    EXPECT_EQ(label4->text(), caption);
+    EXPECT_FALSE(IsBlank(diagram)) << "no repaint of the window";
+    EXPECT_TRUE(IsBlack(PixelOf(graph, 50, 159))) << "maximum line of six vectors: 195 - 36";
+}
+
+TEST_F(GraphWindow, CurvesAccumulate)
+{
+    set("4", "3");
+    form->Neu1Click();
+    form->Button2Click();
+    length->setText("2");
+    form->Button2Click();
+    EXPECT_TRUE(IsBlack(PixelOf(graph, 50, 51)));
+    EXPECT_TRUE(IsBlack(PixelOf(graph, 50, 131)));
+    EXPECT_TRUE(IsRed(PixelOf(graph, 200, 55)));
+    EXPECT_TRUE(IsRed(PixelOf(graph, 200, 135)));
+}
+
+TEST_F(GraphWindow, SweepErrorsEndAtTheFirstAngle)
+{
+    struct Case {
+        const char* count;
+        const char* length;
+        const char* message;
+        const char* countAfter;
+        bool axesDrawn;
+    };
+    const Case cases[] = {
+        {"abc", "3", "'abc' ist kein gültiger Fließkommawert.", "abc", false},
+        {"9", "x", "'x' ist kein gültiger Fließkommawert.", "6", false},
+        {"2,5", "3", "'2,5' ist kein gültiger Integerwert.", "2,5", true},
+        {"6", "10000", "Fehler bei Fließkommaoperation.", "6", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count + std::string(" / ") + c.length);
+        errors.boxes.clear();
+        diagram->erase();
+        graph->erase();
+        set(c.count, c.length);
+        form->Button2Click();
+        ASSERT_EQ(errors.boxes.size(), 1u);
+        EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(count->currentText(), c.countAfter);
+        // Only the frame of the diagram is drawn before the reading.
+        EXPECT_TRUE(IsBlack(PixelOf(diagram, 0, 100)));
+        EXPECT_EQ(testing::CountPixels(diagram, QRect(2, 2, 698, 500), IsBlack), 0);
+        EXPECT_EQ(IsBlack(PixelOf(graph, 100, 200)), c.axesDrawn);
+        EXPECT_EQ(redPixels(graph, graph->rect()), 0) << "no point";
+    }
+}
+
+TEST_F(GraphWindow, StepByStepRefreshesBuildTheCurveUnderOneMarker)
+{
+    set("4", "3");
+    form->Neu1Click();
+    for (int angle = 0; angle <= 10; ++angle) {
+        slider->setValue(angle);
+        form->Button1click();
+    }
+    // Angles 3 to 5 share the column 22, 10 is at 25, and each wide point
+    // reaches one column right of its centre; the columns 20 and 21 of the
+    // first angles lie under the maximum line's number of later passes.
+    for (int x : {22, 23, 24, 25})
+        EXPECT_TRUE(pointAt({x, 56})) << x;
+    EXPECT_EQ(redPixels(graph, QRect(27, 40, 10, 20)), 0);
+    // One marker: the shaft at 19 + 5, nothing left of earlier ones.
+    EXPECT_TRUE(IsRed(PixelOf(marker, 24, 15)));
+    EXPECT_FALSE(IsRed(PixelOf(marker, 19, 15)));
+    EXPECT_FALSE(IsRed(PixelOf(marker, 22, 15)));
+    EXPECT_EQ(marker->canvas().penColor(), QColor(Qt::red));
+}
+
+TEST_F(GraphWindow, RefreshInModeZeroPlotsWithTheWidePen)
+{
+    set("4", "3");
+    form->Neu1Click();
+    form->Button1click();
+    EXPECT_TRUE(pointAt({20, 55}));
+    EXPECT_TRUE(IsRed(PixelOf(graph, 20, 56))) << "wide pen";
+    EXPECT_TRUE(IsBlack(PixelOf(graph, 50, 51)));
+    EXPECT_EQ(graph->canvas().penWidth(), 1) << "the scale leaves the pen thin";
+}
+
+TEST_F(GraphWindow, ModesSwitchOnlyByTheUserAndResetTheGraph)
+{
+    // Start: mode 0, no sweep, the graph visible.
+    EXPECT_EQ(modes->itemIndex(), 0);
+    EXPECT_FALSE(sweepButton->isEnabled());
+    EXPECT_TRUE(graph->isVisible());
+
+    set("3", "3", 120);
+    form->Button1click();
+    ASSERT_EQ(label9->text(), "Minimum");
+    set("6", "5", 120);
+
+    QSignalSpy refreshes(form.get(), &TForm1::refreshing);
+    selectMode(1);
+    EXPECT_EQ(modes->itemIndex(), 1);
+    EXPECT_TRUE(sweepButton->isEnabled());
+    EXPECT_EQ(count->currentText(), "4");
+    EXPECT_EQ(length->text(), "3");
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(label5->text(), "Winkel:");
+    EXPECT_EQ(label4->text(), "Der Betrag der Resultierenden ist:");
+    EXPECT_EQ(label9->text(), "Minimum") << "the last verdict stays";
+    EXPECT_EQ(testing::CountPixels(diagram, QRect(2, 2, 698, 500), IsBlack), 0) << "only the frame";
+    EXPECT_TRUE(IsBlack(PixelOf(diagram, 701, 100)));
+    EXPECT_EQ(redPixels(graph, graph->rect()), 0);
+    EXPECT_TRUE(IsBlack(PixelOf(graph, 100, 200))) << "empty axes";
+    EXPECT_TRUE(IsRed(PixelOf(marker, 20, 15))) << "the reset marker at 0";
+    EXPECT_EQ(refreshes.count(), 0) << "the reset runs no refresh";
+
+    // Clicking the selected item again runs nothing.
+    form->Button2Click();
+    const int curve = redPixels(graph, graph->rect());
+    selectMode(1);
+    EXPECT_EQ(redPixels(graph, graph->rect()), curve);
+
+    // Mode 1: a refresh redraws marker and scale over the curve, adds no point.
+    slider->setValue(90);
+    form->Button1click();
+    EXPECT_EQ(redPixels(graph, graph->rect()), curve);
+    EXPECT_TRUE(IsRed(PixelOf(marker, 19 + 45, 15)));
+
+    // "Neu" in mode 1 keeps the sweep button.
+    form->Neu1Click();
+    EXPECT_TRUE(sweepButton->isEnabled());
+
+    selectMode(2);
+    EXPECT_FALSE(graph->isVisible());
+    EXPECT_FALSE(marker->isVisible());
+    EXPECT_FALSE(Find<QWidget>(form.get(), "Label6")->isVisible());
+    EXPECT_FALSE(Find<QWidget>(form.get(), "Label8")->isVisible());
+    EXPECT_FALSE(sweepButton->isEnabled());
+    count->setEditText("5");
+    selectMode(2);
+    EXPECT_EQ(count->currentText(), "5") << "mode 2 resets nothing";
+
+    selectMode(0);
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_TRUE(Find<QWidget>(form.get(), "Label6")->isVisible());
+    EXPECT_FALSE(sweepButton->isEnabled());
+    EXPECT_EQ(count->currentText(), "4");
+    EXPECT_EQ(redPixels(graph, graph->rect()), 0);
+    EXPECT_TRUE(errors.boxes.empty());
+}
+
+TEST_F(GraphWindow, AfterNeuABadCountIsFourAgain)
+{
+    set("abc", "x", 77);
+    form->Button1click();
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    Find<QAction>(form.get(), "Neu1")->trigger();
+    EXPECT_EQ(count->currentText(), "4");
+    EXPECT_EQ(length->text(), "3");
+    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    EXPECT_EQ(errors.boxes.size(), 1u);
+    for (int x : {240, 330, 420, 510})
+        EXPECT_TRUE(IsBlack(PixelOf(diagram, x, 278))) << x;
+    EXPECT_EQ(label7->text(), "Hauptmaximum");
+}
+
+TEST_F(GraphWindow, ACountAboveSixRepaintsTheWholeWindowFirst)
+{
+    set("4", "3");
+    form->Neu1Click();
+    form->Button2Click();
+    ASSERT_GT(redPixels(graph, graph->rect()), 300);
+    selectMode(1);
+    form->Button2Click();
+    set("7", "3");
+    form->Button1click();
+    // Mode 1 draws no points, so the repaint leaves the curve erased.
+    EXPECT_EQ(redPixels(graph, graph->rect()), 0);
+    EXPECT_EQ(count->currentText(), "6");
+}
+
+} // namespace
+} // namespace orbisk

@@ -1,0 +1,225 @@
+#include <QFont>
+
+#include <memory>
+
+#include "drawing/IntensityGraph.h"
+#include "platform/Error.h"
+#include "WindowTesting.h"
+
+namespace orbisk {
+namespace {
+
+using testing::IsBlack;
+using testing::IsRed;
+using testing::PixelOf;
+
+// The graph box and the marker box as the main window lays them out.
+class Graph : public ::testing::Test {
+protected:
+    Graph()
+    {
+        graph.resize(249, 241);
+        graph.setFont(QFont("Courier New", 9, QFont::Normal, true));
+        marker.resize(249, 81);
+        marker.setFont(QFont("MS Sans Serif", 8));
+    }
+
+    // Whether the text stands with its top-left corner at (x, y) of the box:
+    // the same text written on an empty box of the same font gives the same
+    // pixels there.
+    static bool HasText(PaintBox& box, int x, int y, const QString& text)
+    {
+        PaintBox reference;
+        reference.resize(box.size());
+        reference.setFont(box.font());
+        reference.canvas().setBrushColor(reference.backgroundColor());
+        reference.canvas().textOut(x, y, text);
+        const QImage& expected = reference.image();
+        const QImage& actual = box.image();
+        bool inked = false;
+        for (int row = 0; row < expected.height(); ++row)
+            for (int column = 0; column < expected.width(); ++column) {
+                if (expected.pixel(column, row) == reference.backgroundColor().rgb())
+                    continue;
+                inked = true;
+                if (actual.pixel(column, row) != expected.pixel(column, row))
+                    return false;
+            }
+        return inked;
+    }
+
+    PaintBox graph;
+    PaintBox marker;
+};
+
+TEST_F(Graph, AxesEndOnePixelShortOfTheirArrowTips)
+{
+    DrawGraphAxes(graph.canvas());
+    EXPECT_TRUE(IsBlack(PixelOf(&graph, 0, 200)));
+    EXPECT_TRUE(IsBlack(PixelOf(&graph, 239, 200)));
+    EXPECT_TRUE(IsBlack(PixelOf(&graph, 20, 40)));
+    EXPECT_TRUE(IsBlack(PixelOf(&graph, 20, 219)));
+    EXPECT_FALSE(IsBlack(PixelOf(&graph, 20, 220)));
+    EXPECT_TRUE(IsBlack(PixelOf(&graph, 17, 44))); // the arrowhead
+    EXPECT_TRUE(IsBlack(PixelOf(&graph, 236, 197)));
+}
+
+TEST_F(Graph, MaximumLineStandsFourPixelsAboveTheGreatestIntensity)
+{
+    struct Case {
+        const char* countText;
+        Extended count;
+        Extended length;
+        int y;
+        const char* number;
+    };
+    const Case cases[] = {
+        {"4", 4, 3, 51, "144"},
+        {"1", 1, 10, 95, "100"},
+        {"2", 2, 1, 191, "4"},
+        {"3", 3, 2.5L, 139, "56,25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        graph.erase();
+        graph.canvas().setPenWidth(1);
+        DrawMaximumLine(graph.canvas(), c.countText, c.count, c.length);
+        // The number, written after the line, covers its start.
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, 50, c.y)));
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, 37, c.y)));
+        EXPECT_FALSE(IsBlack(PixelOf(&graph, 39, c.y))) << "dashed";
+        EXPECT_TRUE(HasText(graph, 0, c.y, c.number));
+        // The point that follows is drawn with the wide pen.
+        EXPECT_EQ(graph.canvas().penWidth(), 2);
+        EXPECT_EQ(graph.canvas().penStyle(), Canvas::PenStyle::Solid);
+    }
+}
+
+TEST_F(Graph, NoMaximumLineForACountOfZeroOrLess)
+{
+    for (const char* text : {"0", "-3", "-0"}) {
+        SCOPED_TRACE(text);
+        graph.erase();
+        graph.canvas().setPenWidth(1);
+        DrawMaximumLine(graph.canvas(), text, 0, 3);
+        EXPECT_TRUE(testing::IsBlank(&graph));
+        EXPECT_EQ(graph.canvas().penWidth(), 1);
+    }
+    // Far above the box: drawn, clipped, invisible.
+    DrawMaximumLine(graph.canvas(), "6", 6, 10);
+    EXPECT_TRUE(testing::IsBlank(&graph));
+}
+
+TEST_F(Graph, MaximumLineErrors)
+{
+    struct Case {
+        const char* countText;
+        Extended count;
+        Extended length;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2,5", 2.5L, 3, "'2,5' ist kein gültiger Integerwert"},
+        {"3,0", 3, 3, "'3,0' ist kein gültiger Integerwert"},
+        {"6", 6, 10000, "Fehler bei Fließkommaoperation"},
+        {"6", 6, -10000, "Fehler bei Fließkommaoperation"},
+        {"1", 1, 1e4000L, "Fehler bei Fließkommaoperation"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        graph.erase();
+        try {
+            DrawMaximumLine(graph.canvas(), c.countText, c.count, c.length);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(std::string(error.what()), c.message);
+        }
+        EXPECT_TRUE(testing::IsBlank(&graph)) << "nothing drawn before the error";
+    }
+    // The last value below the limit still draws (at y = 195 - 2147483647).
+    EXPECT_NO_THROW(DrawMaximumLine(graph.canvas(), "1", 1, 46340.950001L));
+}
+
+TEST_F(Graph, ScaleHasItsTicksAndDegreeLabels)
+{
+    DrawGraphScale(graph.canvas());
+    const int shortTicks[] = {30, 41, 52, 64, 75, 86, 98, 109, 120, 131, 142, 154, 165, 176, 188, 199, 210, 221};
+    const auto isLong = [](int x) { return x == 64 || x == 109 || x == 154 || x == 199; };
+    // The degree labels are written after the ticks and cover their lower
+    // halves where they stand, so the ticks are probed above the axis.
+    for (int x : shortTicks) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, x, 197)));
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, x, 199)));
+        EXPECT_EQ(IsBlack(PixelOf(&graph, x, 196)), isLong(x));
+    }
+    for (int x : {64, 109, 154, 199}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, x, 194)));
+        EXPECT_FALSE(IsBlack(PixelOf(&graph, x, 193)));
+    }
+    EXPECT_FALSE(IsBlack(PixelOf(&graph, 232, 197))) << "no tick past 221";
+    const int intensityTicks[] = {190, 179, 168, 156, 145, 134, 122, 111, 100, 89, 78, 66, 55};
+    for (int y : intensityTicks) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, 17, y)));
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, 22, y)));
+        EXPECT_FALSE(IsBlack(PixelOf(&graph, 16, y)));
+    }
+    EXPECT_FALSE(IsBlack(PixelOf(&graph, 17, 44))) << "no tick above 55";
+    EXPECT_TRUE(HasText(graph, 190, 201, QString::fromUtf8("360°")));
+    EXPECT_TRUE(HasText(graph, 95, 201, QString::fromUtf8("180°")));
+    EXPECT_TRUE(HasText(graph, 140, 201, QString::fromUtf8("270°")));
+    EXPECT_TRUE(HasText(graph, 50, 201, QString::fromUtf8("90°")));
+}
+
+TEST_F(Graph, MarkerStandsHalfAPixelPerDegree)
+{
+    struct Case {
+        int position;
+        MarkerVariant variant;
+        int shaft;
+        QPoint caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, MarkerVariant::Refresh, 19, {2, 35}, "Position:"},
+        {0, MarkerVariant::Reset, 20, {3, 35}, "Position"},
+        {1, MarkerVariant::Refresh, 19, {2, 35}, "Position:"},
+        {3, MarkerVariant::Refresh, 21, {4, 35}, "Position:"},
+        {5, MarkerVariant::Refresh, 21, {4, 35}, "Position:"},
+        {360, MarkerVariant::Refresh, 199, {182, 35}, "Position:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        marker.erase();
+        DrawPositionMarker(marker.canvas(), c.position, c.variant);
+        for (int y = 1; y <= 30; ++y)
+            ASSERT_TRUE(IsRed(PixelOf(&marker, c.shaft, y))) << y;
+        EXPECT_FALSE(IsRed(PixelOf(&marker, c.shaft + 1, 20)));
+        EXPECT_TRUE(IsRed(PixelOf(&marker, c.shaft - 3, 30))) << "base";
+        EXPECT_TRUE(IsRed(PixelOf(&marker, c.shaft + 3, 30))) << "base";
+        EXPECT_TRUE(IsRed(PixelOf(&marker, c.shaft - 5, 8))) << "head";
+        EXPECT_TRUE(HasText(marker, c.caption.x(), c.caption.y(), c.text));
+        const int p = c.shaft - 19 - (c.variant == MarkerVariant::Reset ? 1 : 0);
+        EXPECT_TRUE(HasText(marker, p + 8, 48, QString::number(c.position) + QChar(0x00B0)));
+        EXPECT_EQ(marker.canvas().penColor(), QColor(Qt::red));
+    }
+}
+
+TEST_F(Graph, PointIsARedDotOfRadiusOneAndWiderWithTheWidePen)
+{
+    PlotIntensityPoint(graph.canvas(), 45, 3.5L); // I = 12.25
+    EXPECT_TRUE(IsRed(PixelOf(&graph, 42, 187)));
+    EXPECT_TRUE(IsRed(PixelOf(&graph, 41, 186)));
+    EXPECT_FALSE(IsRed(PixelOf(&graph, 43, 187)));
+
+    graph.erase();
+    graph.canvas().setPenWidth(2);
+    PlotIntensityPoint(graph.canvas(), 45, 3.5L);
+    EXPECT_TRUE(IsRed(PixelOf(&graph, 42, 187)));
+    EXPECT_TRUE(IsRed(PixelOf(&graph, 43, 187))) << "the wide pen reaches beyond the box";
+}
+
+} // namespace
+} // namespace orbisk
