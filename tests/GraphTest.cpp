@@ -10,12 +10,11 @@
 
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
-#include "WindowTesting.h"
+#include "MainWindowControls.h"
 
 namespace orbisk {
 namespace {
 
-using testing::ErrorBoxRecorder;
 using testing::Find;
 using testing::IsBlack;
 using testing::IsBlank;
@@ -24,27 +23,9 @@ using testing::PixelOf;
 
 // The main window large enough to show the whole layout, so clicks land on
 // the controls themselves.
-class GraphWindow : public ::testing::Test {
+class GraphWindow : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        form->resize(1010, 720);
-        form->show();
-        testing::Settle();
-        count = Find<QComboBox>(form.get(), "ComboBox1");
-        length = Find<QLineEdit>(form.get(), "Edit3");
-        slider = Find<TrackBar>(form.get(), "TrackBar1");
-        modes = Find<RadioGroup>(form.get(), "RadioGroup1");
-        sweepButton = Find<QPushButton>(form.get(), "Button2");
-        diagram = Find<PaintBox>(form.get(), "PaintBox1");
-        graph = Find<PaintBox>(form.get(), "PaintBox2");
-        marker = Find<PaintBox>(form.get(), "PaintBox3");
-        label4 = Find<Label>(form.get(), "Label4");
-        label5 = Find<Label>(form.get(), "Label5");
-        label7 = Find<Label>(form.get(), "Label7");
-        label9 = Find<Label>(form.get(), "Label9");
-    }
+    GraphWindow() : ShownMainWindow(QSize(1010, 720)), MainWindowControls(form.get()) {}
 
     // The user's click on an item of the mode group.
     void selectMode(int mode)
@@ -54,33 +35,12 @@ protected:
         testing::Settle();
     }
 
-    void set(const char* countText, const char* lengthText, int angle = 0)
-    {
-        count->setEditText(QString::fromUtf8(countText));
-        length->setText(QString::fromUtf8(lengthText));
-        slider->setValue(angle);
-    }
-
     int redPixels(PaintBox* box, QRect area) { return testing::CountPixels(box, area, IsRed); }
 
     // A point is red around its centre; axes and ticks drawn after it may
     // cover the centre itself.
     bool pointAt(QPoint centre) { return redPixels(graph, QRect(centre - QPoint(1, 1), QSize(3, 3))) > 0; }
 
-    ErrorBoxRecorder errors;
-    std::unique_ptr<TForm1> form;
-    QComboBox* count = nullptr;
-    QLineEdit* length = nullptr;
-    TrackBar* slider = nullptr;
-    RadioGroup* modes = nullptr;
-    QPushButton* sweepButton = nullptr;
-    PaintBox* diagram = nullptr;
-    PaintBox* graph = nullptr;
-    PaintBox* marker = nullptr;
-    Label* label4 = nullptr;
-    Label* label5 = nullptr;
-    Label* label7 = nullptr;
-    Label* label9 = nullptr;
 };
 
 TEST_F(GraphWindow, SweepPlotsTheWholeCurve)

@@ -14,60 +14,28 @@
 
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
-#include "WindowTesting.h"
+#include "MainWindowControls.h"
 
 namespace orbisk {
 namespace {
 
 using testing::CountPixels;
-using testing::ErrorBoxRecorder;
 using testing::Find;
 using testing::IsBlack;
 using testing::IsBlank;
 using testing::IsRed;
 using testing::PixelOf;
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        testing::Settle();
-        count = Find<QComboBox>(form.get(), "ComboBox1");
-        length = Find<QLineEdit>(form.get(), "Edit3");
-        slider = Find<TrackBar>(form.get(), "TrackBar1");
-        check = Find<QCheckBox>(form.get(), "CheckBox1");
-        diagram = Find<PaintBox>(form.get(), "PaintBox1");
-        graph = Find<PaintBox>(form.get(), "PaintBox2");
-        marker = Find<PaintBox>(form.get(), "PaintBox3");
-        label4 = Find<Label>(form.get(), "Label4");
-        label5 = Find<Label>(form.get(), "Label5");
-        label7 = Find<Label>(form.get(), "Label7");
-        label9 = Find<Label>(form.get(), "Label9");
-    }
+    MainWindow() : MainWindowControls(form.get()) {}
 
     void refreshWith(const char* countText, const char* lengthText, int angle)
     {
-        count->setEditText(QString::fromUtf8(countText));
-        length->setText(QString::fromUtf8(lengthText));
-        slider->setValue(angle);
+        set(countText, lengthText, angle);
         form->Button1click();
     }
 
-    ErrorBoxRecorder errors;
-    std::unique_ptr<TForm1> form;
-    QComboBox* count = nullptr;
-    QLineEdit* length = nullptr;
-    TrackBar* slider = nullptr;
-    QCheckBox* check = nullptr;
-    PaintBox* diagram = nullptr;
-    PaintBox* graph = nullptr;
-    PaintBox* marker = nullptr;
-    Label* label4 = nullptr;
-    Label* label5 = nullptr;
-    Label* label7 = nullptr;
-    Label* label9 = nullptr;
 };
 
 TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)

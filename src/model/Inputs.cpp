@@ -7,34 +7,49 @@ namespace {
 constexpr Extended CountLimit = 6;
 constexpr Extended LengthLimit = 10;
 
+enum class Correction { Announced, Quiet };
+
+// Both readings treat the count alike; only the refresh tells the user that
+// it corrected it (the sweep runs without a repaint in between).
+Extended ReadCount(InputControls& controls, Correction correction)
+{
+    std::string text = controls.CountText();
+    if (text.empty()) {
+        text = "0";
+        controls.SetCountText(text);
+    }
+    Extended count = StrToFloat(text);
+    if (count > CountLimit) {
+        if (correction == Correction::Announced)
+            controls.ShowCountMessage(std::string(CountAboveLimitMessage));
+        controls.SetCountText("6");
+        count = CountLimit;
+    }
+    return count;
+}
+
+// The length text, with an empty one (and for the refresh a plain "0")
+// replaced before it is read.
+Extended ReadLength(InputControls& controls, const char* replacement, bool replacePlainZero)
+{
+    std::string text = controls.LengthText();
+    if (text.empty() || (replacePlainZero && text == "0")) {
+        text = replacement;
+        controls.SetLengthText(text);
+    }
+    return StrToFloat(text);
+}
+
 } // namespace
 
 ChainInputs ReadChainInputs(InputControls& controls)
 {
     ChainInputs inputs;
-
-    std::string countText = controls.CountText();
-    if (countText.empty()) {
-        countText = "0";
-        controls.SetCountText(countText);
-    }
-    inputs.Count = StrToFloat(countText);
-    if (inputs.Count > CountLimit) {
-        controls.ShowCountMessage(std::string(CountAboveLimitMessage));
-        controls.SetCountText("6");
-        inputs.Count = CountLimit;
-    }
-
+    inputs.Count = ReadCount(controls, Correction::Announced);
     inputs.AngleDegrees = controls.AnglePosition();
-
     // An empty or plain "0" length would draw nothing; other spellings of zero
     // stay as typed.
-    std::string lengthText = controls.LengthText();
-    if (lengthText.empty() || lengthText == "0") {
-        lengthText = "1";
-        controls.SetLengthText(lengthText);
-    }
-    inputs.Length = StrToFloat(lengthText);
+    inputs.Length = ReadLength(controls, "1", true);
     if (inputs.Length > LengthLimit) {
         inputs.Length = LengthLimit;
         controls.SetLengthText("10");
@@ -45,25 +60,9 @@ ChainInputs ReadChainInputs(InputControls& controls)
 SweepInputs ReadSweepInputs(InputControls& controls)
 {
     SweepInputs inputs;
-
-    std::string countText = controls.CountText();
-    if (countText.empty()) {
-        countText = "0";
-        controls.SetCountText(countText);
-    }
-    inputs.Count = StrToFloat(countText);
-    // Quietly: the sweep runs without a repaint in between.
-    if (inputs.Count > CountLimit) {
-        controls.SetCountText("6");
-        inputs.Count = CountLimit;
-    }
-
-    std::string lengthText = controls.LengthText();
-    if (lengthText.empty()) {
-        lengthText = "0";
-        controls.SetLengthText(lengthText);
-    }
-    inputs.Length = StrToFloat(lengthText);
+    inputs.Count = ReadCount(controls, Correction::Quiet);
+    // No upper limit: the sweep plots whatever length it is given.
+    inputs.Length = ReadLength(controls, "0", false);
     return inputs;
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "forms/Unit1.h"
+#include "platform/Controls.h"
+#include "platform/PaintBox.h"
+#include "WindowTesting.h"
+
+#include <memory>
+
+namespace orbisk::testing {
+
+// A main window created and shown as start-up shows it, optionally at a
+// size that shows the whole layout so clicks land on the controls.
+struct ShownMainWindow {
+    explicit ShownMainWindow(QSize size = {}) : form(std::make_unique<TForm1>())
+    {
+        if (size.isValid())
+            form->resize(size);
+        form->show();
+        Settle();
+    }
+    // Before the window: its first refreshes run while it is shown.
+    ErrorBoxRecorder errors;
+    std::unique_ptr<TForm1> form;
+};
+
+// The main window's controls, found by name as a test sees them.
+struct MainWindowControls {
+    explicit MainWindowControls(TForm1* form)
+        : count(Find<QComboBox>(form, "ComboBox1")),
+          length(Find<QLineEdit>(form, "Edit3")),
+          slider(Find<TrackBar>(form, "TrackBar1")),
+          check(Find<QCheckBox>(form, "CheckBox1")),
+          modes(Find<RadioGroup>(form, "RadioGroup1")),
+          sweepButton(Find<QPushButton>(form, "Button2")),
+          diagram(Find<PaintBox>(form, "PaintBox1")),
+          graph(Find<PaintBox>(form, "PaintBox2")),
+          marker(Find<PaintBox>(form, "PaintBox3")),
+          label4(Find<Label>(form, "Label4")),
+          label5(Find<Label>(form, "Label5")),
+          label7(Find<Label>(form, "Label7")),
+          label9(Find<Label>(form, "Label9"))
+    {
+    }
+
+    // Inputs as the user would leave them before a refresh or a sweep.
+    void set(const char* countText, const char* lengthText, int angle = 0) const
+    {
+        count->setEditText(QString::fromUtf8(countText));
+        length->setText(QString::fromUtf8(lengthText));
+        slider->setValue(angle);
+    }
+
+    QComboBox* count;
+    QLineEdit* length;
+    TrackBar* slider;
+    QCheckBox* check;
+    RadioGroup* modes;
+    QPushButton* sweepButton;
+    PaintBox* diagram;
+    PaintBox* graph;
+    PaintBox* marker;
+    Label* label4;
+    Label* label5;
+    Label* label7;
+    Label* label9;
+};
+
+} // namespace orbisk::testing
