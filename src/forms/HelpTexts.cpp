@@ -52,7 +52,7 @@ constexpr std::string_view kInfoText =
     " V2.001\r"
     "\r"
     " Über Rückmeldung freue ich mich,\r"
-    "     bitte an rueckmeldung@example.org     ";
+    "     bitte an info@example.org     ";
 
 } // namespace
 

@@ -8,6 +8,9 @@
 #include <QTranslator>
 
 #include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
+#include "forms/Unit4.h"
 #include "platform/Error.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
@@ -16,14 +19,26 @@ static void InitResources() { Q_INIT_RESOURCE(orbisk); }
 
 namespace orbisk {
 
+namespace {
+template <class T>
+void Destroy(std::unique_ptr<T>& window)
+{
+    if (window) {
+        window->announceDestruction();
+        window.reset();
+    }
+}
+} // namespace
+
 Windows::Windows() = default;
 
 Windows::~Windows()
 {
-    if (Form1) {
-        Form1->announceDestruction();
-        Form1.reset();
-    }
+    // The start screen acts on the main window, which outlives it.
+    Destroy(Form4);
+    Destroy(Form3);
+    Destroy(Form2);
+    Destroy(Form1);
 }
 
 void InitApplication(QApplication& app)
@@ -53,8 +68,15 @@ void InitApplication(QApplication& app)
 std::unique_ptr<Windows> CreateWindows()
 {
     auto windows = std::make_unique<Windows>();
+    // The main window is visible by its description: it is shown, and runs
+    // its first refreshes, before the other windows exist.
     windows->Form1 = std::make_unique<TForm1>();
     windows->Form1->show();
+    windows->Form2 = std::make_unique<TForm2>();
+    windows->Form3 = std::make_unique<TForm3>();
+    windows->Form1->setInfoWindows(windows->Form2.get(), windows->Form3.get());
+    windows->Form4 = std::make_unique<TForm4>(*windows->Form1);
+    windows->Form4->show();
     return windows;
 }
 

@@ -7,11 +7,17 @@ class QApplication;
 namespace orbisk {
 
 class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
 
 // The program's windows in creation order. Destroying them runs each
 // window's destroyed event, the last created first.
 struct Windows {
     std::unique_ptr<TForm1> Form1;
+    std::unique_ptr<TForm2> Form2; // help
+    std::unique_ptr<TForm3> Form3; // info
+    std::unique_ptr<TForm4> Form4; // start screen
 
     Windows();
     ~Windows();
@@ -23,7 +29,9 @@ struct Windows {
 // separator and the icon: everything start-up sets before the first window.
 void InitApplication(QApplication& app);
 
-// Creates the windows exactly as start-up does; the event loop is not run.
+// Creates the windows exactly as start-up does: the main window shown, the
+// help and info windows hidden, the start screen shown last. The event loop
+// is not run.
 std::unique_ptr<Windows> CreateWindows();
 
 } // namespace orbisk

@@ -1,0 +1,52 @@
+#include "forms/Unit4.h"
+
+#include "ui_Unit4.h"
+
+#include <QThread>
+
+#include "platform/Guard.h"
+
+namespace orbisk {
+
+TForm4::TForm4(Form& main) : Form(nullptr), ui(std::make_unique<Ui::TForm4>()), main_(main)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
+    // The window's own fill is always the window colour; the label and the
+    // client area inherit the role.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    // The label fits a caption only when it changes.
+    const QString version = ui->Label4->text();
+    ui->Label4->clear();
+    ui->Label4->setCaption(version);
+}
+
+TForm4::~TForm4() = default;
+
+void TForm4::Button1Click() { Guarded([this] { showLogo(); }); }
+void TForm4::Button2Click() { Guarded([this] { startProgram(); }); }
+
+void TForm4::showLogo()
+{
+    emit showingLogo();
+    main_.setEnabled(false);
+    ui->DBImage1->loadFromFile(QStringLiteral("logo.bmp"));
+    // Blocking on purpose: nothing is painted or handled meanwhile.
+    QThread::msleep(30);
+    main_.resize(2, main_.height());
+    main_.resize(main_.width(), 2);
+}
+
+void TForm4::startProgram()
+{
+    emit startingProgram();
+    main_.setEnabled(true);
+    // At the end of the program the main window is closed already; it must
+    // not come back for the moment before it is destroyed.
+    if (main_.isVisible())
+        main_.maximize();
+    hide();
+}
+
+} // namespace orbisk
