@@ -316,6 +316,17 @@ TEST_F(MainWindow, MessagesAreShownAsPlainText)
     EXPECT_EQ(caption, "Orbisk v2.001");
 }
 
+TEST_F(MainWindow, CtrlQEndsTheEventLoopWithStatusZeroWhateverElseIsOpen)
+{
+    Form other; // another window of the program open does not keep it running
+    other.show();
+    testing::Settle();
+    QTimer::singleShot(0, form.get(), [this] { QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Q)); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(3); }); // the loop must not run on
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(form->isVisible());
+}
+
 class Refreshes : public MainWindow {
 protected:
     void SetUp() override
