@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectError.h"
+
 #include <string>
 #include <vector>
 
@@ -63,16 +65,7 @@ std::string FloatMessage(const std::string& text)
     return "'" + text + "' ist kein gültiger Fließkommawert";
 }
 
-template <typename Call>
-void ExpectError(Call call, const std::string& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no error raised, expected: " << message;
-    } catch (const Error& error) {
-        EXPECT_EQ(std::string(error.what()), message);
-    }
-}
+using testing::ExpectError;
 
 // ---------------------------------------------------------------- the chain
 

@@ -4,6 +4,7 @@
 
 #include "drawing/IntensityGraph.h"
 #include "platform/Error.h"
+#include "ExpectError.h"
 #include "WindowTesting.h"
 
 namespace orbisk {
@@ -128,12 +129,7 @@ TEST_F(Graph, MaximumLineErrors)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         graph.erase();
-        try {
-            DrawMaximumLine(graph.canvas(), c.countText, c.count, c.length);
-            ADD_FAILURE() << "no error";
-        } catch (const Error& error) {
-            EXPECT_EQ(std::string(error.what()), c.message);
-        }
+        testing::ExpectError([&] { DrawMaximumLine(graph.canvas(), c.countText, c.count, c.length); }, c.message);
         EXPECT_TRUE(testing::IsBlank(&graph)) << "nothing drawn before the error";
     }
     // The last value below the limit still draws (at y = 195 - 2147483647).

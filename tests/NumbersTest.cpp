@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectError.h"
+
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -56,17 +58,7 @@ std::string IntegerMessage(const std::string& text)
     return Quoted(text) + " ist kein gültiger Integerwert";
 }
 
-// Runs call, expecting an orbisk::Error with exactly this message.
-template <typename Call>
-void ExpectError(Call call, const std::string& message)
-{
-    try {
-        call();
-        ADD_FAILURE() << "no error raised, expected: " << message;
-    } catch (const Error& error) {
-        EXPECT_EQ(std::string(error.what()), message);
-    }
-}
+using testing::ExpectError;
 
 // The exact decimal value of 1 + 2^-64, halfway between 1 and the next extended value.
 const std::string kHalfwayAboveOne = "1,0000000000000000000542101086242752217003726400434970855712890625";
