@@ -12,8 +12,6 @@ namespace orbisk {
 namespace {
 using Wide = __int128;
 
-
-
 // Direct access to the picture's pixels for the span of one drawing step.
 struct Raster {
     explicit Raster(QImage& image)

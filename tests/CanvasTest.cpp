@@ -1,0 +1,118 @@
+#include <limits>
+
+#include "WindowTesting.h"
+
+namespace orbisk {
+namespace {
+
+using testing::CountPixels;
+using testing::IsBlack;
+using testing::IsBlank;
+using testing::PixelOf;
+
+class CanvasTest : public ::testing::Test {
+protected:
+    CanvasTest() { box.resize(40, 30); }
+    Canvas& canvas() { return box.canvas(); }
+    PaintBox box;
+};
+
+TEST_F(CanvasTest, LinesLeaveOutTheirEndPoint)
+{
+    struct Case {
+        QPoint from;
+        QPoint to;
+        QPoint painted;
+        QPoint left;
+    };
+    const Case cases[] = {
+        {{2, 5}, {10, 5}, {9, 5}, {10, 5}},  {{10, 5}, {2, 5}, {3, 5}, {2, 5}},
+        {{5, 2}, {5, 20}, {5, 19}, {5, 20}}, {{2, 2}, {12, 12}, {11, 11}, {12, 12}},
+        {{12, 2}, {2, 7}, {3, 7}, {2, 7}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1,%2 to %3,%4").arg(c.from.x()).arg(c.from.y()).arg(c.to.x()).arg(c.to.y()).toStdString());
+        box.erase();
+        canvas().moveTo(c.from.x(), c.from.y());
+        canvas().lineTo(c.to.x(), c.to.y());
+        EXPECT_TRUE(IsBlack(PixelOf(&box, c.from.x(), c.from.y())));
+        EXPECT_TRUE(IsBlack(PixelOf(&box, c.painted.x(), c.painted.y())));
+        EXPECT_FALSE(IsBlack(PixelOf(&box, c.left.x(), c.left.y())));
+        EXPECT_EQ(canvas().penPos(), c.to) << "the end becomes the drawing position";
+    }
+}
+
+TEST_F(CanvasTest, LinesTowardsFarPointsAreClipped)
+{
+    constexpr int Far = std::numeric_limits<int>::max();
+    canvas().moveTo(0, 0);
+    canvas().lineTo(Far, Far); // the diagonal through the box
+    for (int i = 0; i < 30; i += 7)
+        EXPECT_TRUE(IsBlack(PixelOf(&box, i, i))) << i;
+    EXPECT_EQ(CountPixels(&box, box.rect(), IsBlack), 30);
+
+    box.erase();
+    canvas().moveTo(-Far, 15);
+    canvas().lineTo(Far, 15);
+    EXPECT_EQ(CountPixels(&box, box.rect(), IsBlack), 40);
+
+    box.erase();
+    canvas().moveTo(-Far, -Far);
+    canvas().lineTo(-Far + 5, Far);
+    EXPECT_TRUE(IsBlank(&box));
+}
+
+TEST_F(CanvasTest, RectanglesAndEllipsesCoverUpToTheirSecondCorner)
+{
+    canvas().setBrushStyle(Canvas::BrushStyle::Clear);
+    canvas().rectangle(2, 3, 12, 9);
+    EXPECT_TRUE(IsBlack(PixelOf(&box, 2, 3)));
+    EXPECT_TRUE(IsBlack(PixelOf(&box, 11, 8)));
+    EXPECT_FALSE(IsBlack(PixelOf(&box, 12, 8)));
+    EXPECT_FALSE(IsBlack(PixelOf(&box, 11, 9)));
+    EXPECT_FALSE(IsBlack(PixelOf(&box, 5, 5))) << "no fill with a clear brush";
+
+    box.erase();
+    canvas().setBrushStyle(Canvas::BrushStyle::Solid);
+    canvas().setBrushColor(Qt::black);
+    canvas().ellipse(10, 10, 16, 16);
+    EXPECT_EQ(CountPixels(&box, QRect(10, 10, 6, 6), IsBlack), CountPixels(&box, box.rect(), IsBlack));
+    EXPECT_TRUE(IsBlack(PixelOf(&box, 13, 13)));
+    EXPECT_TRUE(IsBlack(PixelOf(&box, 10, 13)));
+    EXPECT_FALSE(IsBlack(PixelOf(&box, 10, 10))) << "a disc, not a square";
+}
+
+TEST_F(CanvasTest, TextStandsByItsTopLeftCornerOnTheBrush)
+{
+    canvas().setBrushStyle(Canvas::BrushStyle::Solid);
+    canvas().setBrushColor(Qt::yellow);
+    canvas().textOut(5, 4, "Wq");
+    EXPECT_EQ(QColor(box.image().pixel(5, 4)), QColor(Qt::yellow));
+    EXPECT_NE(QColor(box.image().pixel(4, 4)), QColor(Qt::yellow));
+    EXPECT_NE(QColor(box.image().pixel(5, 3)), QColor(Qt::yellow));
+    EXPECT_GT(CountPixels(&box, QRect(5, 4, 30, 20), IsBlack), 5);
+
+    box.erase();
+    canvas().setBrushStyle(Canvas::BrushStyle::Clear);
+    canvas().textOut(5, 4, "Wq");
+    EXPECT_NE(QColor(box.image().pixel(5, 4)), QColor(Qt::yellow)) << "a clear brush paints no background";
+    EXPECT_GT(CountPixels(&box, QRect(5, 4, 30, 20), IsBlack), 5);
+}
+
+TEST_F(CanvasTest, ThePictureIsKeptUntilErased)
+{
+    box.show();
+    canvas().moveTo(0, 10);
+    canvas().lineTo(40, 10);
+    box.hide();
+    box.resize(60, 40);
+    box.show();
+    testing::Settle();
+    EXPECT_EQ(CountPixels(&box, box.rect(), IsBlack), 40);
+    EXPECT_EQ(box.grab().toImage().pixelColor(20, 10), QColor(Qt::black)) << "what the screen shows";
+    box.erase();
+    EXPECT_TRUE(IsBlank(&box));
+}
+
+} // namespace
+} // namespace orbisk
