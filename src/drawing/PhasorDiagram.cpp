@@ -1,5 +1,8 @@
 #include "drawing/PhasorDiagram.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace orbisk {
 
 namespace {
@@ -36,7 +39,10 @@ void DrawPhasorChain(Canvas& canvas, const DiagramPixels& pixels)
     for (std::size_t k = 0; k < pixels.TipCount; ++k) {
         if (k >= 1)
             canvas.lineTo(pixels.Tips[k - 1].x(), pixels.Tips[k - 1].y());
-        const QPoint tip = pixels.Tips[k];
+        // Held DotRadius inside the int range so the dot's corners cannot
+        // overflow; a tip that far out is off the box either way.
+        const QPoint tip(std::clamp(pixels.Tips[k].x(), INT_MIN + DotRadius, INT_MAX - DotRadius),
+                         std::clamp(pixels.Tips[k].y(), INT_MIN + DotRadius, INT_MAX - DotRadius));
         canvas.setBrushStyle(Canvas::BrushStyle::Solid);
         canvas.setBrushColor(Qt::black);
         canvas.ellipse(tip.x() - DotRadius, tip.y() - DotRadius, tip.x() + DotRadius, tip.y() + DotRadius);
