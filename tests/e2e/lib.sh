@@ -1,0 +1,214 @@
+# Helpers of the end-to-end test: an X server of our own, screenshots read
+# pixel by pixel, windows found by process and size, and polls that give up
+# at a deadline. Sourced by orbisk_e2e.sh and bench/startup.sh; needs
+# $E2E_TMP and $E2E_SHOTS to be set.
+
+# The variables set here are read by the scripts that source it.
+# shellcheck disable=SC2034
+
+PASSED=0
+FAILED=0
+STARTED_PIDS=()
+
+say() { printf '%s\n' "$*"; }
+
+pass() { PASSED=$((PASSED + 1)); say "ok   - $1"; }
+fail() { FAILED=$((FAILED + 1)); say "FAIL - $1"; [ $# -gt 1 ] && say "       $2"; return 0; }
+
+# check NAME CMD...: one check, passed when CMD succeeds; returns CMD's result.
+check() {
+    local name=$1
+    shift
+    if "$@"; then
+        pass "$name"
+    else
+        fail "$name" "failed: $*"
+        return 1
+    fi
+}
+
+now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+
+# poll MILLISECONDS CMD...: true as soon as CMD succeeds, false at the deadline.
+poll() {
+    local limit=$1
+    shift
+    local deadline=$(($(now_ms) + limit))
+    while true; do
+        "$@" && return 0
+        [ "$(now_ms)" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+# Time for the program to handle an input whose effect is that nothing
+# changes; a check after it can miss a late change but cannot flake.
+settle() { sleep "${1:-0.6}"; }
+
+# Remembers a process we started so the exit trap ends it.
+started() { STARTED_PIDS+=("$1"); }
+
+exited() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+stop_pid() {
+    local pid=$1
+    exited "$pid" && { wait "$pid" 2>/dev/null; return 0; }
+    kill "$pid" 2>/dev/null
+    poll 3000 exited "$pid" || kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+# Ends what we started, the last started first.
+stop_all() {
+    local i
+    for ((i = ${#STARTED_PIDS[@]} - 1; i >= 0; i--)); do
+        stop_pid "${STARTED_PIDS[i]}"
+    done
+    STARTED_PIDS=()
+}
+
+# --- the X server -----------------------------------------------------------
+
+SCREEN_W=1280
+SCREEN_H=1024
+
+x_ready() { timeout 5 xdpyinfo >/dev/null 2>&1; }
+
+# Starts Xvfb on the first free display from :120; false when none starts.
+start_xvfb() {
+    local n attempt=0
+    command -v Xvfb >/dev/null || return 1
+    for n in $(seq 120 199); do
+        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+        attempt=$((attempt + 1))
+        [ $attempt -gt 5 ] && return 1
+        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb-$n.log" 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        poll 10000 xvfb_settled
+        # An Xvfb that lost the display to another one exits soon; until then
+        # the other one answers.
+        sleep 0.2
+        if ! exited "$XVFB_PID" && x_ready; then
+            started "$XVFB_PID"
+            return 0
+        fi
+        stop_pid "$XVFB_PID"
+    done
+    return 1
+}
+
+xvfb_settled() { exited "$XVFB_PID" || x_ready; }
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+start_openbox() {
+    openbox --sm-disable >"$E2E_TMP/openbox.log" 2>&1 &
+    started $!
+    poll 10000 wm_running
+}
+
+# --- windows ----------------------------------------------------------------
+
+# Sets WX WY (absolute, of the client area), WW WH and WMAP of window $1.
+wgeom() {
+    local info
+    info=$(timeout 5 xwininfo -id "$1" 2>/dev/null) || { WX='' WY='' WW='' WH='' WMAP=''; return 1; }
+    WX=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    WY=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    WW=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    WH=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+    WMAP=$(awk '/Map State/ {print $NF}' <<<"$info")
+}
+
+wname() { timeout 5 xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+
+mapped() { wgeom "$1" && [ "$WMAP" = IsViewable ]; }
+unmapped() { ! mapped "$1"; }
+
+maximised() {
+    timeout 5 xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
+        timeout 5 xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+}
+
+active_window() { timeout 5 xdotool getactivewindow 2>/dev/null; }
+is_active() { [ "$(active_window)" = "$1" ]; }
+
+# Visible windows of process $1 whose title is exactly $2, one id a line.
+windows_titled() {
+    local w
+    for w in $(timeout 5 xdotool search --onlyvisible --pid "$1" 2>/dev/null); do
+        [ "$(wname "$w")" = "$2" ] && echo "$w"
+    done
+}
+
+# Sets FOUND to the visible window of process $1 titled $2 with size $3x$4.
+find_window() {
+    local w
+    FOUND=
+    for w in $(windows_titled "$1" "$2"); do
+        wgeom "$w" && [ "$WW" = "$3" ] && [ "$WH" = "$4" ] && { FOUND=$w; return 0; }
+    done
+    return 1
+}
+
+activate() {
+    timeout 5 xdotool windowactivate "$1" >/dev/null 2>&1
+    poll 5000 is_active "$1"
+}
+
+click() { timeout 5 xdotool mousemove "$1" "$2" click 1; }
+key() { timeout 5 xdotool key --clearmodifiers "$@"; }
+type_text() { timeout 5 xdotool type --delay 30 "$1"; }
+
+# --- screenshots ------------------------------------------------------------
+
+# shot NAME: the whole screen as $E2E_SHOTS/<number>-NAME.png, and as raw RGB
+# for px.
+SHOT_COUNT=0
+shot() {
+    SHOT_COUNT=$((SHOT_COUNT + 1))
+    SHOT=$(printf '%s/%03d-%s' "$E2E_SHOTS" "$SHOT_COUNT" "$1")
+    timeout 10 import -window root "png24:$SHOT.png" &&
+        timeout 10 convert "$SHOT.png" -depth 8 "rgb:$SHOT.rgb"
+}
+
+# px X Y: "R G B" of the last shot at screen pixel X,Y.
+px() {
+    od -An -tu1 -j $((($2 * SCREEN_W + $1) * 3)) -N3 "$SHOT.rgb" | awk '{print $1, $2, $3}'
+}
+
+is_black() { local r g b; read -r r g b < <(px "$1" "$2"); [ "$r" -lt 80 ] && [ "$g" -lt 80 ] && [ "$b" -lt 80 ]; }
+is_red() { local r g b; read -r r g b < <(px "$1" "$2"); [ "$r" -ge 180 ] && [ "$g" -le 90 ] && [ "$b" -le 90 ]; }
+is_white() { local r g b; read -r r g b < <(px "$1" "$2"); [ "$r" -ge 250 ] && [ "$g" -ge 250 ] && [ "$b" -ge 250 ]; }
+not_black() { ! is_black "$@"; }
+not_red() { ! is_red "$@"; }
+# darker X1 Y1 X2 Y2: pixel 1 is darker than pixel 2.
+darker() {
+    local r1 g1 b1 r2 g2 b2
+    read -r r1 g1 b1 < <(px "$1" "$2")
+    read -r r2 g2 b2 < <(px "$3" "$4")
+    [ $((r1 + g1 + b1)) -lt $((r2 + g2 + b2)) ]
+}
+
+# crop NAME W H X Y: a part of the last shot as $E2E_SHOTS/NAME.png.
+crop() { convert "$SHOT.png" -crop "${2}x${3}+${4}+${5}" +repage "png24:$E2E_SHOTS/$1.png"; }
+
+# differing A B: the number of pixels in which two pictures differ.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($1)}'; }
+same_picture() { [ "$(differing "$1" "$2")" = 0 ]; }
+other_picture() { ! same_picture "$@"; }
+
+# count_colour COLOUR W H X Y: pixels of the last shot within 25 % of COLOUR.
+count_colour() {
+    convert "$SHOT.png" -crop "${2}x${3}+${4}+${5}" +repage -fuzz 25% \
+        -fill black +opaque "$1" -fill white -opaque "$1" -colorspace gray \
+        -format '%[fx:round(mean*w*h)]' info:
+}
+at_least() { [ "$1" -ge "$2" ]; }

@@ -1,0 +1,551 @@
+#!/usr/bin/env bash
+# End-to-end test of Orbisk: the real program on an X server of its own
+# (Xvfb and openbox), driven with xdotool as a person would and checked by
+# screenshots at known pixels and by window geometry.
+#
+#   orbisk_e2e.sh EXECUTABLE LOGO_BMP BUILD_DIR SOURCE_DIR
+#
+# Three runs: with the logo, without it (the error box), and from the Debian
+# package built from BUILD_DIR, unpacked into a scratch root and started
+# through its launcher. Exit status 0 when every check passed, 1 otherwise,
+# 77 when no X server can be started.
+#
+# ORBISK_SCREENSHOT_DIR: where to put screenshot.png (the main window after
+# the sweep). E2E_KEEP=1 keeps the scratch folder with every screenshot.
+
+# Checks given to eval expand when they run; helpers run through poll.
+# shellcheck disable=SC2016,SC2317
+
+set -uo pipefail
+
+if [ $# -ne 4 ]; then
+    echo "usage: $0 EXECUTABLE LOGO_BMP BUILD_DIR SOURCE_DIR" >&2
+    exit 2
+fi
+EXE=$(readlink -f "$1")
+LOGO=$(readlink -f "$2")
+BUILD=$(readlink -f "$3")
+SOURCE=$(readlink -f "$4")
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-e2e.XXXXXX")
+E2E_SHOTS=$E2E_TMP/shots
+mkdir -p "$E2E_SHOTS"
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$E2E_DIR/lib.sh"
+
+cleanup() {
+    stop_all
+    if [ "${E2E_KEEP:-0}" = 1 ]; then
+        echo "kept: $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# The tools' own files (openbox, ImageMagick) go to a home of their own, so
+# that the program's home shows only what the program wrote.
+export HOME=$E2E_TMP/tools-home
+mkdir -p "$HOME"
+
+for tool in openbox xdotool xwininfo xprop xdpyinfo xmessage import convert compare identify cpack dpkg-deb desktop-file-validate; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "missing tool: $tool" >&2
+        exit 1
+    fi
+done
+for file in "$EXE" "$LOGO" "$BUILD/CPackConfig.cmake"; do
+    [ -e "$file" ] || { echo "missing: $file" >&2; exit 1; }
+done
+
+if ! start_xvfb; then
+    echo "SKIP: Xvfb cannot start"
+    command -v Xvfb >/dev/null || echo "  no Xvfb installed (Debian package xvfb)"
+    last_log=$(find "$E2E_TMP" -name 'xvfb-*.log' | sort | tail -n 1)
+    [ -n "$last_log" ] && tail -n 3 "$last_log" | sed 's/^/  /'
+    exit 77
+fi
+say "# X server $DISPLAY"
+if ! start_openbox; then
+    echo "openbox does not start on $DISPLAY" >&2
+    exit 1
+fi
+
+TITLE='Orbisk V2.001'
+ERROR_TITLE='Orbisk v2.001'
+
+# --- starting and ending the program -----------------------------------------
+
+# launch NAME DIR COMMAND...: starts the program in DIR with a fresh home and
+# fresh XDG folders; sets APP (its pid), APP_HOME and APP_DIR.
+launch() {
+    local name=$1 dir=$2
+    shift 2
+    APP_DIR=$dir
+    APP_HOME=$E2E_TMP/$name-home
+    mkdir -p "$APP_HOME" "$E2E_TMP/$name-runtime"
+    chmod 700 "$E2E_TMP/$name-runtime"
+    # A sanitized build keeps the sanitizers' options of the test run, and
+    # LeakSanitizer learns what the toolkit keeps under X.
+    local pass_on=() var
+    for var in ASAN_OPTIONS UBSAN_OPTIONS; do
+        [ -n "${!var:-}" ] && pass_on+=("$var=${!var}")
+    done
+    pass_on+=("LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_DIR/lsan.supp")
+    (cd "$dir" && exec env -i "${pass_on[@]}" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$APP_HOME" \
+        XDG_CONFIG_HOME="$APP_HOME/.config" XDG_CACHE_HOME="$APP_HOME/.cache" \
+        XDG_DATA_HOME="$APP_HOME/.local/share" XDG_STATE_HOME="$APP_HOME/.local/state" \
+        XDG_RUNTIME_DIR="$E2E_TMP/$name-runtime" "$@") >"$E2E_TMP/$name.log" 2>&1 &
+    APP=$!
+    started "$APP"
+}
+
+# Ctrl+Q in window $2 ends the program at once with status 0.
+quit_with_ctrl_q() {
+    local run=$1 rc
+    activate "$2"
+    key ctrl+q
+    if poll 10000 exited "$APP"; then
+        wait "$APP"
+        rc=$?
+        check "$run: Ctrl+Q ends the program with exit status 0 (got $rc)" [ "$rc" = 0 ]
+    else
+        fail "$run: Ctrl+Q ends the program" "still running after 10 s"
+    fi
+}
+
+# The files the program left in its home, its runtime folder and its working
+# folder; fontconfig's cache is the toolkit's and is allowed.
+left_files() {
+    local name=$1
+    shift
+    (cd "$E2E_TMP" && find "$name-home" "$name-runtime" "$APP_DIR" -mindepth 1 "$@" |
+        grep -v -E "^$name-home/\.cache(/fontconfig(/.*)?)?$" | sort)
+}
+
+check_writes_nothing() {
+    local name=$1 expected=$2 left
+    left=$(left_files "$name" | sed "s|^$APP_DIR|DIR|")
+    check "$name: the program wrote no file (found: ${left//$'\n'/ })" [ "$left" = "$expected" ]
+}
+
+# --- the start screen ----------------------------------------------------------
+
+start_screen_up() { find_window "$APP" "$TITLE" 339 291; }
+
+# Finds the start screen (339 x 291) and the main window behind it: START and
+# MAIN; false when they do not both appear.
+find_windows() {
+    START='' MAIN=''
+    poll 15000 start_screen_up || return 1
+    START=$FOUND
+    local w
+    for w in $(windows_titled "$APP" "$TITLE"); do
+        [ "$w" != "$START" ] && MAIN=$w
+    done
+    [ -n "$MAIN" ]
+}
+
+main_shrunk() { wgeom "$MAIN" && [ "$WW" -lt 249 ] && [ "$WH" -lt 221 ]; }
+
+# Both windows' checks up to the start screen; $1 says whether the logo is there.
+check_start_screen() {
+    local run=$1 with_logo=$2
+    if ! find_windows; then
+        fail "$run: the start screen and the main window appear" "windows: $(windows_titled "$APP" "$TITLE" | tr '\n' ' ')"
+        return 1
+    fi
+    pass "$run: the start screen (339 x 291) and the main window appear, both titled \"$TITLE\""
+    wgeom "$START"
+    local sx=$WX sy=$WY
+    check "$run: the start screen is centred on the screen (client at $sx,$sy)" \
+        [ $((2 * sx + 339 - SCREEN_W)) -ge -2 -a $((2 * sx + 339 - SCREEN_W)) -le 2 ]
+    check "$run: the start screen is centred vertically" \
+        [ $((2 * sy + 291 - SCREEN_H)) -ge -2 -a $((2 * sy + 291 - SCREEN_H)) -le 2 ]
+    if [ "$with_logo" = yes ]; then
+        check "$run: the main window is shrunk behind the start screen" poll 5000 main_shrunk
+        wgeom "$MAIN"
+    else
+        # The failed load ends the start screen's handler before the shrinking.
+        wgeom "$MAIN"
+        check "$run: the main window keeps its size of 249 x 221 (${WW}x$WH)" [ "${WW}x$WH" = 249x221 ]
+    fi
+    # Shrinking keeps the top left corner, which is where a centred 249 x 221
+    # window has it.
+    check "$run: the main window was centred at 249 x 221 (corner at $WX,$WY)" \
+        [ $((2 * WX + 249 - SCREEN_W)) -ge -2 -a $((2 * WX + 249 - SCREEN_W)) -le 2 \
+          -a $((2 * WY + 221 - SCREEN_H)) -ge -2 -a $((2 * WY + 221 - SCREEN_H)) -le 2 ]
+    # The logo is drawn once the start screen is active.
+    poll 5000 is_active "$START"
+    settle 0.3
+    shot "$run-start"
+    # The image box is at 48,16 (233 x 89), sunken: dark top left, light
+    # bottom right edges.
+    local bx=$((sx + 48)) by=$((sy + 16))
+    check "$run: the image box is sunken" darker "$bx" "$((by + 40))" "$((bx + 232))" "$((by + 40))"
+    check "$run: the image box is sunken (top and bottom)" darker "$((bx + 100))" "$by" "$((bx + 100))" "$((by + 88))"
+    crop "$run-logo" 225 81 "$((bx + 4))" "$((by + 4))"
+    if [ "$with_logo" = yes ]; then
+        check "$run: the logo is shown centred in the image box, pixel for pixel" \
+            same_picture "$E2E_SHOTS/$run-logo.png" "$LOGO"
+    else
+        check "$run: no logo in the image box" other_picture "$E2E_SHOTS/$run-logo.png" "$LOGO"
+        check "$run: the image box is empty and white" at_least "$(count_colour white 229 85 $((bx + 2)) $((by + 2)))" 15500
+    fi
+    # The Start button at 240,224 (75 x 25) is a button: a face lighter than
+    # its frame.
+    check "$run: the Start button is drawn at 240,224" darker "$((sx + 240))" "$((sy + 236))" "$((sx + 250))" "$((sy + 236))"
+    return 0
+}
+
+# Presses Start; the start screen goes, the main window is maximised and
+# active. Sets MX MY (the main window's client area).
+press_start() {
+    local run=$1
+    click "$((WX_START + 277))" "$((WY_START + 236))"
+    check "$run: Start hides the start screen" poll 10000 unmapped "$START"
+    check "$run: the main window is maximised" poll 10000 maximised "$MAIN"
+    check "$run: the main window is active" poll 5000 is_active "$MAIN"
+    wgeom "$MAIN"
+    MX=$WX MY=$WY
+    check "$run: the main window fills the screen's width" [ "$WW" = "$SCREEN_W" ]
+}
+
+remember_start_position() { wgeom "$START"; WX_START=$WX; WY_START=$WY; }
+
+# --- the main window -----------------------------------------------------------
+
+# Finds the content's origin below the menu bar from the diagram box's frame:
+# its top left corner is at 8,152 of the content. Sets CX CY BX BY GX GY.
+find_content() {
+    local y col
+    col=$(convert "$SHOT.png" -crop "1x400+$((MX + 8))+$MY" +repage -depth 8 txt:- |
+        awk -F'[,:]' 'NR > 1 && /#000000/ {print $2; exit}')
+    [ -n "$col" ] || return 1
+    y=$((MY + col))
+    # The top edge of the frame runs to the right.
+    is_black "$((MX + 300))" "$y" || return 1
+    MENU_H=$((y - MY - 152))
+    CX=$MX CY=$((MY + MENU_H))
+    BX=$((CX + 8)) BY=$((CY + 152))
+    GX=$((CX + 736)) GY=$((CY + 208))
+    [ "$MENU_H" -ge 10 ] && [ "$MENU_H" -le 40 ]
+}
+
+# A dot of the chain at x,y of the diagram box: black around its centre (the
+# resultant may cross the centre).
+dot_at() {
+    local x=$((BX + $1)) y=$((BY + $2))
+    is_black "$x" "$((y - 3))" && is_black "$x" "$((y + 2))" &&
+        is_black "$((x - 3))" "$((y - 2))" && is_black "$((x + 2))" "$((y + 1))"
+}
+no_dot_at() { local x=$((BX + $1)) y=$((BY + $2)); not_black "$x" "$((y - 3))" && not_black "$x" "$((y + 2))"; }
+
+# The chain of N vectors of length 3 at angle 0 in the last shot: dots at
+# 240, 330, ... on the line y = 280, the red resultant from 150 to the last.
+chain_of() {
+    local n=$1 k end=$((150 + 90 * $1))
+    for ((k = 1; k <= n; k++)); do
+        dot_at $((150 + 90 * k)) 280 || return 1
+        is_red "$((BX + 105 + 90 * k))" "$((BY + 280))" || return 1
+    done
+    not_red "$((BX + 144))" "$((BY + 280))" && not_red "$((BX + end + 6))" "$((BY + 280))" &&
+        { [ "$n" -ge 6 ] || no_dot_at $((end + 90)) 280; }
+}
+chain_shown() { shot chain && chain_of "$1"; }
+
+# Clicks into the count box and replaces its text, as a person would.
+type_count() {
+    click "$((CX + 184 + 40))" "$((CY + 40 + 10))"
+    key ctrl+a
+    type_text "$1"
+}
+
+help_up() { find_window "$APP" Hilfe 565 357; }
+
+# Menu "Hilfe" -> "Hilfe".
+open_help() {
+    local run=$1
+    click "$((MX + 58))" "$((MY + MENU_H / 2))"
+    settle 0.3
+    key Down Return
+    if poll 10000 help_up; then HELP=$FOUND; else HELP=; fi
+    [ -n "$HELP" ]
+}
+
+# A place in the main window that has no control.
+click_main() { click "$((CX + 1100))" "$((CY + 300))"; }
+
+start_cover() {
+    xmessage -geometry "$1" -title Abdeckung "Ein anderes Programm" >/dev/null 2>&1 &
+    COVER=$!
+    started "$COVER"
+    COVER_WIN=
+    poll 10000 cover_up
+}
+# xmessage sets no _NET_WM_PID; its title finds it.
+cover_up() { COVER_WIN=$(timeout 5 xdotool search --onlyvisible --name '^Abdeckung$' 2>/dev/null | head -1); [ -n "$COVER_WIN" ]; }
+cover_gone() { ! timeout 5 xdotool search --onlyvisible --name '^Abdeckung$' >/dev/null 2>&1; }
+stop_cover() { stop_pid "$COVER"; poll 10000 cover_gone; }
+
+# --- run 1: with the logo ----------------------------------------------------
+
+run_with_logo() {
+    local run=logo dir=$E2E_TMP/logo-dir
+    mkdir -p "$dir"
+    cp "$LOGO" "$dir/logo.bmp"
+    launch "$run" "$dir" "$EXE"
+    check_start_screen "$run" yes || return
+    remember_start_position
+
+    # The main window is disabled while the start screen is up: it cannot be
+    # activated, and the program's shortcuts do nothing.
+    timeout 5 xdotool windowactivate "$MAIN" >/dev/null 2>&1
+    settle
+    check "$run: the disabled main window does not take over from the start screen" mapped "$START"
+    check "$run: the main window stays shrunk" main_shrunk
+    activate "$START"
+    key ctrl+q
+    settle
+    check "$run: Ctrl+Q does nothing while the start screen is up" eval '! exited "$APP" && mapped "$START"'
+    key ctrl+F5
+    settle
+    check "$run: Ctrl+F5 does nothing while the start screen is up" eval 'mapped "$START" && main_shrunk'
+
+    press_start "$run"
+    CX='' CY='' BX='' BY='' GX='' GY=''
+    poll 5000 eval 'shot main && find_content'
+    check "$run: the diagram box's frame is at 8,152 below a menu bar (${MENU_H:-?} px)" find_content || return
+    check "$run: four vectors of length 3 at angle 0, with the red resultant" chain_of 4
+    check "$run: the label \"Hauptmaximum\" is red at 72,184" \
+        at_least "$(count_colour red 200 35 $((CX + 72)) $((CY + 184)))" 150
+    crop label-0 150 32 $((CX + 405)) $((CY + 36))
+    crop diagram-4 705 505 "$BX" "$BY"
+
+    # The slider: focus it by a click on its knob at 0, then the arrow keys.
+    click "$((CX + 16 + 6))" "$((CY + 8))"
+    key Right
+    check "$run: Right turns the vectors by 1 degree (last dot at 510,271)" \
+        poll 5000 eval 'shot right && dot_at 510 271 && no_dot_at 510 280'
+    crop label-1 150 32 $((CX + 405)) $((CY + 36))
+    check "$run: the angle label changes with the slider" other_picture "$E2E_SHOTS/label-0.png" "$E2E_SHOTS/label-1.png"
+    key Left
+    check "$run: Left turns them back" poll 5000 chain_shown 4
+    crop label-0b 150 32 $((CX + 405)) $((CY + 36))
+    check "$run: the angle label shows 0 degrees again" same_picture "$E2E_SHOTS/label-0.png" "$E2E_SHOTS/label-0b.png"
+
+    # A new count waits for the next refresh.
+    type_count 5
+    settle
+    shot typed
+    crop diagram-typed 705 505 "$BX" "$BY"
+    check "$run: typing 5 into the count box changes nothing yet" same_picture "$E2E_SHOTS/diagram-4.png" "$E2E_SHOTS/diagram-typed.png"
+    key ctrl+F5
+    check "$run: Ctrl+F5 draws five vectors" poll 5000 chain_shown 5
+
+    # The whole curve at once: "Graph sofort zeichnen", then "Graph zeichnen".
+    shot before-mode
+    local bx2=$((CX + 824 + 44)) by2=$((CY + 528 + 16))
+    crop button-off 89 33 $((CX + 824)) $((CY + 528))
+    click "$((CX + 768 + 60))" "$((CY + 64 + 62))"
+    settle
+    shot mode
+    crop button-on 89 33 $((CX + 824)) $((CY + 528))
+    check "$run: \"Graph sofort zeichnen\" enables \"Graph zeichnen\"" \
+        other_picture "$E2E_SHOTS/button-off.png" "$E2E_SHOTS/button-on.png"
+    click "$bx2" "$by2"
+    local p
+    curve_drawn() {
+        shot sweep
+        for p in 42,138 50,172 80,190 110,199 200,55; do
+            is_red "$((GX + ${p%,*}))" "$((GY + ${p#*,}))" || return 1
+        done
+    }
+    check "$run: \"Graph zeichnen\" draws the curve (red at 42,138 50,172 80,190 110,199 200,55)" poll 10000 curve_drawn
+    # PaintBox3, the marker below, overlaps the graph's bottom rows.
+    crop graph-swept 249 224 "$GX" "$GY"
+
+    # The page keys move the slider by 2 degrees: twenty times to 40 degrees.
+    click "$((CX + 16 + 6))" "$((CY + 8))"
+    key --repeat 20 Prior
+    arc_of_40() { shot arc && dot_at 240 280 && dot_at 309 222 && dot_at 325 134 && dot_at 280 56; }
+    check "$run: Page Up twenty times: the vectors at 40 degrees" poll 5000 arc_of_40
+    crop graph-arc 249 224 "$GX" "$GY"
+    check "$run: the slider leaves the curve alone" same_picture "$E2E_SHOTS/graph-swept.png" "$E2E_SHOTS/graph-arc.png"
+    if [ -n "${ORBISK_SCREENSHOT_DIR:-}" ]; then
+        mkdir -p "$ORBISK_SCREENSHOT_DIR" && cp "$SHOT.png" "$ORBISK_SCREENSHOT_DIR/screenshot.png" &&
+            say "# screenshot: $ORBISK_SCREENSHOT_DIR/screenshot.png"
+    fi
+    key End
+    check "$run: End: 360 degrees, the chain straight again" poll 5000 eval 'shot end && chain_of 4'
+    crop label-360 150 32 $((CX + 405)) $((CY + 36))
+    check "$run: ... with another angle than 0" other_picture "$E2E_SHOTS/label-0.png" "$E2E_SHOTS/label-360.png"
+    key Home
+    check "$run: Home: 0 degrees" poll 5000 eval 'shot home && crop label-home 150 32 $((CX + 405)) $((CY + 36)) && same_picture "$E2E_SHOTS/label-0.png" "$E2E_SHOTS/label-home.png"'
+    check "$run: ... the chain straight" chain_of 4
+    crop graph-before 249 224 "$GX" "$GY"
+    crop diagram-before 705 505 "$BX" "$BY"
+
+    # Another program's window over the graph takes nothing away.
+    start_cover "300x200+$((GX + 20))+$((GY + 20))"
+    check "$run: another program's window covers the graph" \
+        poll 5000 eval 'shot covered && crop graph-covered 249 224 "$GX" "$GY" && other_picture "$E2E_SHOTS/graph-before.png" "$E2E_SHOTS/graph-covered.png"'
+    stop_cover
+    check "$run: uncovered, the graph is whole again" \
+        poll 5000 eval 'shot uncovered && crop graph-after 249 224 "$GX" "$GY" && same_picture "$E2E_SHOTS/graph-before.png" "$E2E_SHOTS/graph-after.png"'
+    activate "$MAIN"
+
+    # The help window. A count typed beforehand shows whether a refresh ran.
+    type_count 6
+    settle
+    if open_help "$run"; then
+        pass "$run: menu Hilfe -> Hilfe opens the help window (565 x 357)"
+        wgeom "$HELP"
+        check "$run: the help window is at 356,191 (client at $WX,$WY)" [ "$WX,$WY" = 356,191 ]
+        check "$run: the help window is active" poll 5000 is_active "$HELP"
+        shot help
+        check "$run: the help window is white" at_least "$(count_colour white 500 40 $((WX + 10)) $((WY + 2)))" 15000
+        # It covers the diagram; moved aside, it lets the diagram be seen.
+        timeout 5 xdotool windowmove "$HELP" 730 560
+        check "$run: the help window can be moved aside" poll 5000 eval 'wgeom "$HELP" && [ "$WX" -ge 720 ]'
+        check "$run: opening the help runs no refresh" \
+            eval 'shot help-aside && crop diagram-help 705 505 "$BX" "$BY" && same_picture "$E2E_SHOTS/diagram-before.png" "$E2E_SHOTS/diagram-help.png"'
+
+        # To another program and back: no refresh, the help stays open.
+        start_cover "200x80+900+700"
+        check "$run: another program's window takes the focus" poll 5000 is_active "$COVER_WIN"
+        activate "$HELP"
+        check "$run: back from another program, the help window is still open and active" eval 'mapped "$HELP" && is_active "$HELP"'
+        settle
+        shot back-to-help
+        crop diagram-back 705 505 "$BX" "$BY"
+        check "$run: back from another program, no refresh ran" same_picture "$E2E_SHOTS/diagram-before.png" "$E2E_SHOTS/diagram-back.png"
+        stop_cover
+        activate "$HELP"
+
+        key ctrl+F5
+        check "$run: Ctrl+F5 in the help window refreshes the main window (six vectors)" poll 5000 chain_shown 6
+        check "$run: ... and keeps the help window open and active" eval 'mapped "$HELP" && is_active "$HELP"'
+    else
+        fail "$run: menu Hilfe -> Hilfe opens the help window" "no window \"Hilfe\" 565 x 357"
+    fi
+
+    # A click into the main window hides the help and refreshes.
+    activate "$MAIN"
+    type_count 2
+    settle
+    if open_help "$run"; then
+        click_main
+        check "$run: a click into the main window hides the help window" poll 5000 unmapped "$HELP"
+        check "$run: ... and refreshes (two vectors)" poll 5000 chain_shown 2
+    else
+        fail "$run: the help window opens a second time"
+    fi
+
+    # From the main window to another program and back: no refresh.
+    activate "$MAIN"
+    type_count 3
+    settle
+    start_cover "200x80+900+700"
+    poll 5000 is_active "$COVER_WIN"
+    activate "$MAIN"
+    settle
+    check "$run: back from another program, the main window runs no refresh" chain_shown 2
+    stop_cover
+    activate "$MAIN"
+    key ctrl+F5
+    check "$run: ... the typed count was there all along (Ctrl+F5: three vectors)" poll 5000 chain_shown 3
+
+    check "$run: the start screen stayed away" unmapped "$START"
+    quit_with_ctrl_q "$run" "$MAIN"
+    check_writes_nothing "$run" "DIR/logo.bmp"
+}
+
+# --- run 2: without the logo -------------------------------------------------
+
+error_box_up() { ERROR_BOXES=$(windows_titled "$APP" "$ERROR_TITLE"); [ -n "$ERROR_BOXES" ]; }
+
+run_without_logo() {
+    local run=nologo dir=$E2E_TMP/nologo-dir
+    mkdir -p "$dir"
+    launch "$run" "$dir" "$EXE"
+    if poll 15000 error_box_up; then
+        check "$run: one error box titled \"$ERROR_TITLE\"" [ "$(wc -l <<<"$ERROR_BOXES")" = 1 ]
+        activate "$ERROR_BOXES"
+        wgeom "$ERROR_BOXES"
+        shot error-box
+        check "$run: the error box shows the red error sign" at_least "$(count_colour red "$WW" "$WH" "$WX" "$WY")" 200
+        # Its text cannot be read from outside (the toolkit copies a message
+        # box's text only on Windows); the offscreen tests check it.
+        key Return
+        check "$run: Enter closes the error box" poll 5000 eval '! error_box_up'
+        settle 1
+        check "$run: no second error box follows" eval '! error_box_up'
+    else
+        fail "$run: an error box titled \"$ERROR_TITLE\" appears"
+    fi
+    check_start_screen "$run" no || return
+    remember_start_position
+    activate "$START"
+    press_start "$run"
+    check "$run: the diagram is drawn" poll 5000 eval 'shot main && find_content && chain_of 4'
+    quit_with_ctrl_q "$run" "$MAIN"
+    check_writes_nothing "$run" ""
+}
+
+# --- run 3: from the Debian package ------------------------------------------
+
+run_from_package() {
+    local run=package pkg=$E2E_TMP/pkg root="$E2E_TMP/root with space" deb
+    mkdir -p "$pkg" "$root"
+    if ! (cd "$pkg" && timeout 240 cpack --config "$BUILD/CPackConfig.cmake" -B "$pkg") >"$E2E_TMP/cpack.log" 2>&1; then
+        fail "$run: cpack builds the package" "$(tail -5 "$E2E_TMP/cpack.log")"
+        return
+    fi
+    deb=$(find "$pkg" -maxdepth 1 -name 'orbisk_*.deb' | head -n 1)
+    check "$run: cpack builds orbisk_<version>_<arch>.deb" [ -n "$deb" ] || return
+    [ -n "$deb" ] || return
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    check "$run: the package is named orbisk" [ "$(dpkg-deb -f "$deb" Package)" = orbisk ]
+    check "$run: it depends on the Qt widgets, the fonts and the toolkit's German texts ($depends)" \
+        eval '[[ "$depends" == *libqt6widgets6* && "$depends" == *fonts-liberation* && "$depends" == *qt6-translations-l10n* ]]'
+    dpkg-deb -x "$deb" "$root"
+    check "$run: the launcher is usr/bin/orbisk" test -x "$root/usr/bin/orbisk"
+    check "$run: the program is usr/lib/orbisk/Orbisk" test -x "$root/usr/lib/orbisk/Orbisk"
+    check "$run: the logo is usr/share/orbisk/logo.bmp" cmp -s "$LOGO" "$root/usr/share/orbisk/logo.bmp"
+    check "$run: the launcher is packaging/orbisk" cmp -s "$SOURCE/packaging/orbisk" "$root/usr/bin/orbisk"
+    check "$run: the icon is resources/orbisk.png" cmp -s "$SOURCE/resources/orbisk.png" "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png"
+    check "$run: the desktop entry is packaging/orbisk.desktop" \
+        cmp -s "$SOURCE/packaging/orbisk.desktop" "$root/usr/share/applications/orbisk.desktop"
+    check "$run: the icon is 64 x 64" \
+        eval '[ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png" 2>/dev/null)" = 64x64 ]'
+    local entry=$root/usr/share/applications/orbisk.desktop validation valid=yes
+    validation=$(desktop-file-validate "$entry" 2>&1) || valid=no
+    validation=${validation//"$entry: "/}
+    grep -q -E "(error|warning):" <<<"$validation" && valid=no
+    check "$run: the desktop entry is valid (${validation//$'\n'/ })" [ "$valid" = yes ]
+    check "$run: the desktop entry starts orbisk from the Education/Science/Physics menu" \
+        eval 'grep -qx "Exec=orbisk" "$entry" && grep -qx "Icon=orbisk" "$entry" && grep -qx "Categories=Education;Science;Physics;" "$entry" && grep -qx "Terminal=false" "$entry"'
+
+    # Started through the launcher from elsewhere, it finds its logo.
+    local dir=$E2E_TMP/package-dir
+    mkdir -p "$dir"
+    launch "$run" "$dir" "$root/usr/bin/orbisk"
+    check_start_screen "$run" yes || return
+    remember_start_position
+    activate "$START"
+    press_start "$run"
+    check "$run: the diagram is drawn" poll 5000 eval 'shot main && find_content && chain_of 4'
+    quit_with_ctrl_q "$run" "$MAIN"
+    check_writes_nothing "$run" ""
+}
+
+for run in ${E2E_RUNS:-with_logo without_logo from_package}; do
+    "run_$run"
+done
+
+say "$PASSED passed, $FAILED failed"
+[ "$FAILED" = 0 ]
