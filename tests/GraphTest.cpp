@@ -27,14 +27,6 @@ class GraphWindow : public ::testing::Test, protected testing::ShownMainWindow, 
 protected:
     GraphWindow() : ShownMainWindow(QSize(1010, 720)), MainWindowControls(form.get()) {}
 
-    // The user's click on an item of the mode group.
-    void selectMode(int mode)
-    {
-        auto* item = Find<QAbstractButton>(modes, QStringLiteral("RadioGroup1%1").arg(mode).toLatin1().constData());
-        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
-        testing::Settle();
-    }
-
     int redPixels(PaintBox* box, QRect area) { return testing::CountPixels(box, area, IsRed); }
 
     // A point is red around its centre; axes and ticks drawn after it may

@@ -16,13 +16,12 @@
 
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
-#include "WindowTesting.h"
+#include "MainWindowControls.h"
 
 namespace orbisk {
 namespace {
 
 using testing::CountPixels;
-using testing::ErrorBoxRecorder;
 using testing::Find;
 using testing::IsBlack;
 using testing::IsRed;
@@ -31,38 +30,9 @@ using testing::PixelOf;
 const QString Caption = QStringLiteral("Der Betrag der Resultierenden ist: ");
 const char* const FloatOperation = "Fehler bei Fließkommaoperation.";
 
-class LargeValues : public ::testing::Test {
+class LargeValues : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
-    void SetUp() override
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        testing::Settle();
-        count = Find<QComboBox>(form.get(), "ComboBox1");
-        length = Find<QLineEdit>(form.get(), "Edit3");
-        slider = Find<TrackBar>(form.get(), "TrackBar1");
-        modes = Find<RadioGroup>(form.get(), "RadioGroup1");
-        sweepButton = Find<QPushButton>(form.get(), "Button2");
-        diagram = Find<PaintBox>(form.get(), "PaintBox1");
-        graph = Find<PaintBox>(form.get(), "PaintBox2");
-        label4 = Find<Label>(form.get(), "Label4");
-        label7 = Find<Label>(form.get(), "Label7");
-    }
-
-    void selectMode(int index)
-    {
-        auto* button = Find<QRadioButton>(form.get(), ("RadioGroup1" + std::to_string(index)).c_str());
-        QTest::mouseClick(button, Qt::LeftButton);
-        testing::Settle();
-        ASSERT_EQ(modes->itemIndex(), index);
-    }
-
-    void enter(const char* countText, const char* lengthText, int angle = 0)
-    {
-        count->setEditText(QString::fromUtf8(countText));
-        length->setText(QString::fromUtf8(lengthText));
-        slider->setValue(angle);
-    }
+    LargeValues() : ShownMainWindow(QSize(1010, 720)), MainWindowControls(form.get()) {}
 
     void refresh()
     {
@@ -93,7 +63,7 @@ protected:
     void expectTheProgramGoesOn()
     {
         errors.boxes.clear();
-        enter("4", "3");
+        set("4", "3");
         refresh();
         EXPECT_TRUE(errors.boxes.empty());
         EXPECT_EQ(label4->text(), Caption + "12");
@@ -102,17 +72,6 @@ protected:
         EXPECT_TRUE(IsRed(PixelOf(diagram, 300, 280)));
     }
 
-    ErrorBoxRecorder errors;
-    std::unique_ptr<TForm1> form;
-    QComboBox* count = nullptr;
-    QLineEdit* length = nullptr;
-    TrackBar* slider = nullptr;
-    RadioGroup* modes = nullptr;
-    QPushButton* sweepButton = nullptr;
-    PaintBox* diagram = nullptr;
-    PaintBox* graph = nullptr;
-    Label* label4 = nullptr;
-    Label* label7 = nullptr;
 };
 
 // Each text once in each field with a plain value in the other, at angle 0.
@@ -155,11 +114,11 @@ TEST_F(LargeValues, RefreshCorrectsOrReportsEachOfThem)
 {
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string("count ") + c.count + ", length " + c.length);
-        enter("4", "3");
+        set("4", "3");
         refresh();
         errors.boxes.clear();
 
-        enter(c.count, c.length);
+        set(c.count, c.length);
         refresh();
         expectMessage(c.refreshMessage);
         EXPECT_EQ(count->currentText(), c.refreshCount);
@@ -172,12 +131,13 @@ TEST_F(LargeValues, RefreshCorrectsOrReportsEachOfThem)
 TEST_F(LargeValues, SweepCorrectsOrReportsEachOfThem)
 {
     selectMode(1);
+    ASSERT_EQ(modes->itemIndex(), 1);
     for (const Case& c : Cases) {
         SCOPED_TRACE(std::string("count ") + c.count + ", length " + c.length);
         errors.boxes.clear();
         graph->erase();
 
-        enter(c.count, c.length);
+        set(c.count, c.length);
         sweep();
         expectMessage(c.sweepMessage);
         EXPECT_EQ(count->currentText(), c.sweepCount);
@@ -192,7 +152,7 @@ TEST_F(LargeValues, SweepCorrectsOrReportsEachOfThem)
 
         errors.boxes.clear();
         graph->erase();
-        enter("4", "3");
+        set("4", "3");
         sweep();
         EXPECT_TRUE(errors.boxes.empty());
         EXPECT_GT(CountPixels(graph, graph->rect(), IsRed), 0);
@@ -216,10 +176,11 @@ TEST_F(LargeValues, ADotAtTheEndOfThePixelRangeStaysOutOfSight)
         {"-71582779", FloatOperation},
     };
     selectMode(2); // no maximum line, which would overflow first
+    ASSERT_EQ(modes->itemIndex(), 2);
     for (const Edge& e : edges) {
         SCOPED_TRACE(e.length);
         errors.boxes.clear();
-        enter("3", e.length, 90);
+        set("3", e.length, 90);
         refresh();
         expectMessage(e.message);
         // Nothing black above the origin but the frame: the chain runs

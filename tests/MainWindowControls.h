@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
@@ -54,6 +56,18 @@ struct MainWindowControls {
         count->setEditText(QString::fromUtf8(countText));
         length->setText(QString::fromUtf8(lengthText));
         slider->setValue(angle);
+    }
+
+    // The user's click on an item of the mode group.
+    void selectMode(int mode) const
+    {
+        QTest::mouseClick(modeButton(mode), Qt::LeftButton);
+        Settle();
+    }
+
+    QRadioButton* modeButton(int mode) const
+    {
+        return Find<QRadioButton>(modes, QStringLiteral("RadioGroup1%1").arg(mode).toLatin1().constData());
     }
 
     QComboBox* count;

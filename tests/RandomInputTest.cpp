@@ -32,12 +32,11 @@
 #include "platform/Controls.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
-#include "WindowTesting.h"
+#include "MainWindowControls.h"
 
 namespace orbisk {
 namespace {
 
-using testing::ErrorBoxRecorder;
 using testing::Find;
 
 constexpr std::uint64_t DefaultSeed = 20240611;
@@ -203,45 +202,16 @@ std::optional<Extended> ParsedValue(const QString& text)
     }
 }
 
-class RandomSession : public ::testing::Test {
+class RandomSession : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
-    void SetUp() override
+    RandomSession()
+        : MainWindowControls(form.get()),
+          reset(Find<QAction>(form.get(), "Neu1")),
+          refreshes(std::make_unique<QSignalSpy>(form.get(), &TForm1::refreshing))
     {
-        form = std::make_unique<TForm1>();
-        form->show();
-        testing::Settle();
-        count = Find<QComboBox>(form.get(), "ComboBox1");
-        length = Find<QLineEdit>(form.get(), "Edit3");
-        slider = Find<TrackBar>(form.get(), "TrackBar1");
-        check = Find<QCheckBox>(form.get(), "CheckBox1");
-        modes = Find<RadioGroup>(form.get(), "RadioGroup1");
-        for (int i = 0; i < 3; ++i)
-            modeButtons[i] = Find<QRadioButton>(form.get(), ("RadioGroup1" + std::to_string(i)).c_str());
-        sweepButton = Find<QPushButton>(form.get(), "Button2");
-        reset = Find<QAction>(form.get(), "Neu1");
-        diagram = Find<PaintBox>(form.get(), "PaintBox1");
-        graph = Find<PaintBox>(form.get(), "PaintBox2");
-        marker = Find<PaintBox>(form.get(), "PaintBox3");
-        label4 = Find<Label>(form.get(), "Label4");
-        label5 = Find<Label>(form.get(), "Label5");
-        refreshes = std::make_unique<QSignalSpy>(form.get(), &TForm1::refreshing);
     }
 
-    ErrorBoxRecorder errors;
-    std::unique_ptr<TForm1> form;
-    QComboBox* count = nullptr;
-    QLineEdit* length = nullptr;
-    TrackBar* slider = nullptr;
-    QCheckBox* check = nullptr;
-    RadioGroup* modes = nullptr;
-    QRadioButton* modeButtons[3] = {};
-    QPushButton* sweepButton = nullptr;
-    QAction* reset = nullptr;
-    PaintBox* diagram = nullptr;
-    PaintBox* graph = nullptr;
-    PaintBox* marker = nullptr;
-    Label* label4 = nullptr;
-    Label* label5 = nullptr;
+    QAction* reset;
     std::unique_ptr<QSignalSpy> refreshes;
 };
 
@@ -345,7 +315,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         case Mode: {
             const int index = below(3);
             what = "click graph mode " + std::to_string(index);
-            QTest::mouseClick(modeButtons[index], Qt::LeftButton);
+            QTest::mouseClick(modeButton(index), Qt::LeftButton);
             EXPECT_EQ(modes->itemIndex(), index) << what;
             resetRan = index != modeBefore && index != 2;
             if (resetRan)
