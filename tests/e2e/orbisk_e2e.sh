@@ -463,6 +463,19 @@ run_with_logo() {
     check_writes_nothing "$run" "DIR/logo.bmp"
 }
 
+
+# Start from the start screen, see the first diagram, end with Ctrl+Q, and
+# check that nothing was written: how the short runs end.
+start_draw_and_quit() {
+    local run=$1
+    remember_start_position
+    activate "$START"
+    press_start "$run"
+    check "$run: the diagram is drawn" poll 5000 eval 'shot main && find_content && chain_of 4'
+    quit_with_ctrl_q "$run" "$MAIN"
+    check_writes_nothing "$run" ""
+}
+
 # --- run 2: without the logo -------------------------------------------------
 
 error_box_up() { ERROR_BOXES=$(windows_titled "$APP" "$ERROR_TITLE"); [ -n "$ERROR_BOXES" ]; }
@@ -487,12 +500,7 @@ run_without_logo() {
         fail "$run: an error box titled \"$ERROR_TITLE\" appears"
     fi
     check_start_screen "$run" no || return
-    remember_start_position
-    activate "$START"
-    press_start "$run"
-    check "$run: the diagram is drawn" poll 5000 eval 'shot main && find_content && chain_of 4'
-    quit_with_ctrl_q "$run" "$MAIN"
-    check_writes_nothing "$run" ""
+    start_draw_and_quit "$run"
 }
 
 # --- run 3: from the Debian package ------------------------------------------
@@ -535,12 +543,7 @@ run_from_package() {
     mkdir -p "$dir"
     launch "$run" "$dir" "$root/usr/bin/orbisk"
     check_start_screen "$run" yes || return
-    remember_start_position
-    activate "$START"
-    press_start "$run"
-    check "$run: the diagram is drawn" poll 5000 eval 'shot main && find_content && chain_of 4'
-    quit_with_ctrl_q "$run" "$MAIN"
-    check_writes_nothing "$run" ""
+    start_draw_and_quit "$run"
 }
 
 for run in ${E2E_RUNS:-with_logo without_logo from_package}; do
