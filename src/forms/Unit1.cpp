@@ -38,6 +38,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
+    ui->Label4->fitToText();
 }
 
 TForm1::~TForm1() = default;

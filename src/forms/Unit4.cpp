@@ -16,10 +16,7 @@ TForm4::TForm4(Form& main) : Form(nullptr), ui(std::make_unique<Ui::TForm4>()), 
     // client area inherit the role.
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // The label fits a caption only when it changes.
-    const QString version = ui->Label4->text();
-    ui->Label4->clear();
-    ui->Label4->setCaption(version);
+    ui->Label4->fitToText();
 }
 
 TForm4::~TForm4() = default;

@@ -16,12 +16,17 @@ void Label::setCaption(const QString& text)
     if (text == this->text())
         return;
     setText(text);
+    fitToText();
+}
+
+void Label::fitToText()
+{
     // The size of the text itself; a full size hint lays the text out anew
     // and the refresh sets four labels per pass.
     const QMargins margins = contentsMargins();
     const int frame = 2 * margin();
-    resize(fontMetrics().size(0, text) + QSize(margins.left() + margins.right() + frame,
-                                               margins.top() + margins.bottom() + frame));
+    resize(fontMetrics().size(0, text()) + QSize(margins.left() + margins.right() + frame,
+                                                 margins.top() + margins.bottom() + frame));
 }
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)

@@ -17,6 +17,9 @@ public:
 
     // Sets the text and fits the label to it; the same text changes nothing.
     void setCaption(const QString& text);
+
+    // Fits the label to the text it shows.
+    void fitToText();
 };
 
 // A horizontal slider whose change event runs for movements by the user
