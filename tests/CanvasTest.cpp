@@ -8,6 +8,7 @@ namespace {
 using testing::CountPixels;
 using testing::IsBlack;
 using testing::IsBlank;
+using testing::IsRed;
 using testing::PixelOf;
 
 class CanvasTest : public ::testing::Test {
@@ -40,6 +41,25 @@ TEST_F(CanvasTest, LinesLeaveOutTheirEndPoint)
         EXPECT_FALSE(IsBlack(PixelOf(&box, c.left.x(), c.left.y())));
         EXPECT_EQ(canvas().penPos(), c.to) << "the end becomes the drawing position";
     }
+}
+
+TEST_F(CanvasTest, SetPenChangesColourWidthAndStyleAtOnce)
+{
+    canvas().setPen(Qt::red, 3, Canvas::PenStyle::Solid);
+    canvas().setPen(Qt::red, 0, Canvas::PenStyle::Dash); // widths below 1 are 1
+    EXPECT_EQ(canvas().penWidth(), 1);
+    canvas().moveTo(0, 5);
+    canvas().lineTo(40, 5);
+    EXPECT_TRUE(IsRed(PixelOf(&box, 17, 5)));
+    EXPECT_FALSE(IsRed(PixelOf(&box, 18, 5))) << "dashed";
+    EXPECT_TRUE(IsRed(PixelOf(&box, 24, 5)));
+    EXPECT_FALSE(IsRed(PixelOf(&box, 17, 4))) << "one pixel wide";
+
+    canvas().setPen(Qt::black, 3, Canvas::PenStyle::Solid);
+    canvas().moveTo(0, 15);
+    canvas().lineTo(40, 15);
+    for (int y : {14, 15, 16})
+        EXPECT_TRUE(IsBlack(PixelOf(&box, 18, y))) << y;
 }
 
 TEST_F(CanvasTest, LinesTowardsFarPointsAreClipped)

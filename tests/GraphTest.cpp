@@ -149,6 +149,23 @@ TEST_F(GraphWindow, SweepErrorsEndAtTheFirstAngle)
     }
 }
 
+TEST_F(GraphWindow, ACountThatIsNoIntegerStopsTheRefreshAfterTheAxes)
+{
+    form->Neu1Click();
+    set("4", "3", 90);
+    form->Button1click();
+    graph->erase();
+    set("2,5", "3", 180);
+    form->Button1click();
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8("'2,5' ist kein gültiger Integerwert."));
+    EXPECT_TRUE(IsBlack(PixelOf(graph, 100, 200))) << "axes";
+    EXPECT_EQ(testing::CountPixels(graph, QRect(40, 0, 200, 190), IsBlack), 0) << "no maximum line";
+    EXPECT_FALSE(IsBlack(PixelOf(graph, 30, 197))) << "no scale";
+    EXPECT_EQ(redPixels(graph, graph->rect()), 0) << "no point";
+    EXPECT_TRUE(IsRed(PixelOf(marker, 19 + 45, 15))) << "the previous marker stays";
+}
+
 TEST_F(GraphWindow, StepByStepRefreshesBuildTheCurveUnderOneMarker)
 {
     set("4", "3");

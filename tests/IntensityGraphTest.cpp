@@ -68,23 +68,22 @@ TEST_F(Graph, AxesEndOnePixelShortOfTheirArrowTips)
 TEST_F(Graph, MaximumLineStandsFourPixelsAboveTheGreatestIntensity)
 {
     struct Case {
-        const char* countText;
-        Extended count;
+        std::int32_t count;
         Extended length;
         int y;
         const char* number;
     };
     const Case cases[] = {
-        {"4", 4, 3, 51, "144"},
-        {"1", 1, 10, 95, "100"},
-        {"2", 2, 1, 191, "4"},
-        {"3", 3, 2.5L, 139, "56,25"},
+        {4, 3, 51, "144"},
+        {1, 10, 95, "100"},
+        {2, 1, 191, "4"},
+        {3, 2.5L, 139, "56,25"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
         graph.erase();
         graph.canvas().setPenWidth(1);
-        DrawMaximumLine(graph.canvas(), c.countText, c.count, c.length);
+        DrawMaximumLine(graph.canvas(), c.count, c.length);
         // The number, written after the line, covers its start.
         EXPECT_TRUE(IsBlack(PixelOf(&graph, 50, c.y)));
         EXPECT_TRUE(IsBlack(PixelOf(&graph, 37, c.y)));
@@ -98,42 +97,37 @@ TEST_F(Graph, MaximumLineStandsFourPixelsAboveTheGreatestIntensity)
 
 TEST_F(Graph, NoMaximumLineForACountOfZeroOrLess)
 {
-    for (const char* text : {"0", "-3", "-0"}) {
-        SCOPED_TRACE(text);
+    for (std::int32_t count : {0, -3}) {
+        SCOPED_TRACE(count);
         graph.erase();
         graph.canvas().setPenWidth(1);
-        DrawMaximumLine(graph.canvas(), text, 0, 3);
+        DrawMaximumLine(graph.canvas(), count, 3);
         EXPECT_TRUE(testing::IsBlank(&graph));
         EXPECT_EQ(graph.canvas().penWidth(), 1);
     }
     // Far above the box: drawn, clipped, invisible.
-    DrawMaximumLine(graph.canvas(), "6", 6, 10);
+    DrawMaximumLine(graph.canvas(), 6, 10);
     EXPECT_TRUE(testing::IsBlank(&graph));
 }
 
 TEST_F(Graph, MaximumLineErrors)
 {
+    // A count text that is no integer fails where the caller converts it
+    // (the window tests); here only the pixel range can fail.
     struct Case {
-        const char* countText;
-        Extended count;
+        std::int32_t count;
         Extended length;
-        const char* message;
     };
-    const Case cases[] = {
-        {"2,5", 2.5L, 3, "'2,5' ist kein gültiger Integerwert"},
-        {"3,0", 3, 3, "'3,0' ist kein gültiger Integerwert"},
-        {"6", 6, 10000, "Fehler bei Fließkommaoperation"},
-        {"6", 6, -10000, "Fehler bei Fließkommaoperation"},
-        {"1", 1, 1e4000L, "Fehler bei Fließkommaoperation"},
-    };
+    const Case cases[] = {{6, 10000}, {6, -10000}, {1, 1e4000L}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message);
+        SCOPED_TRACE(static_cast<double>(c.length));
         graph.erase();
-        testing::ExpectError([&] { DrawMaximumLine(graph.canvas(), c.countText, c.count, c.length); }, c.message);
+        testing::ExpectError([&] { DrawMaximumLine(graph.canvas(), c.count, c.length); },
+                             "Fehler bei Fließkommaoperation");
         EXPECT_TRUE(testing::IsBlank(&graph)) << "nothing drawn before the error";
     }
     // The last value below the limit still draws (at y = 195 - 2147483647).
-    EXPECT_NO_THROW(DrawMaximumLine(graph.canvas(), "1", 1, 46340.950001L));
+    EXPECT_NO_THROW(DrawMaximumLine(graph.canvas(), 1, 46340.950001L));
 }
 
 TEST_F(Graph, ScaleHasItsTicksAndDegreeLabels)

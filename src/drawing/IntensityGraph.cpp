@@ -9,13 +9,6 @@ void Line(Canvas& canvas, int x1, int y1, int x2, int y2)
     canvas.lineTo(x2, y2);
 }
 
-void SolidPen(Canvas& canvas, QColor color)
-{
-    canvas.setPenColor(color);
-    canvas.setPenWidth(1);
-    canvas.setPenStyle(Canvas::PenStyle::Solid);
-}
-
 // Texts of the graph stand on the window's own colour, whatever brush the
 // points left behind.
 void Text(Canvas& canvas, int x, int y, const QString& text)
@@ -42,7 +35,7 @@ QString Degrees(int value) { return QString::number(value) + QChar(0x00B0); }
 
 void DrawGraphAxes(Canvas& canvas)
 {
-    SolidPen(canvas, Qt::black);
+    canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     Line(canvas, 0, 200, 240, 200);
     Line(canvas, 20, 40, 15, 47);
     Line(canvas, 20, 40, 25, 47);
@@ -51,9 +44,9 @@ void DrawGraphAxes(Canvas& canvas)
     Line(canvas, 240, 200, 233, 205);
 }
 
-void DrawMaximumLine(Canvas& canvas, const std::string& countText, Extended count, Extended length)
+void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length)
 {
-    if (StrToInt(countText) <= 0)
+    if (count <= 0)
         return;
     const Extended product = count * length;
     const Extended maximum = product * product;
@@ -67,7 +60,7 @@ void DrawMaximumLine(Canvas& canvas, const std::string& countText, Extended coun
 
 void DrawGraphScale(Canvas& canvas)
 {
-    SolidPen(canvas, Qt::black);
+    canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     // 11.25 and its multiples are exact, so each long tick's position is met
     // exactly once.
     constexpr Extended Step = 11.25L;
@@ -93,7 +86,7 @@ void DrawGraphScale(Canvas& canvas)
 
 void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant)
 {
-    SolidPen(canvas, Qt::red);
+    canvas.setPen(Qt::red, 1, Canvas::PenStyle::Solid);
     const int p = Half(position);
     const int shift = variant == MarkerVariant::Reset ? 1 : 0;
     const int shaft = p + 19 + shift;

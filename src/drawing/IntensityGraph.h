@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "platform/Numbers.h"
 #include "platform/PaintBox.h"
@@ -15,11 +15,12 @@ namespace orbisk {
 void DrawGraphAxes(Canvas& canvas);
 
 // The dashed line at the greatest possible intensity (count x length)^2 with
-// its number, when the count text is a whole number above 0; leaves the pen
-// 2 pixels wide for the point that follows. Raises the integer error for a
-// count text that is no integer and the floating-point error when the line
-// lies beyond the 32-bit pixel range.
-void DrawMaximumLine(Canvas& canvas, const std::string& countText, Extended count, Extended length);
+// its number, for a count above 0; leaves the pen 2 pixels wide for the
+// point that follows. The count is the whole number the count text holds:
+// the caller converts the text, so a text that is no integer fails there.
+// Raises the floating-point error when the line lies beyond the 32-bit pixel
+// range.
+void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length);
 
 // Ticks on both axes and the degree labels.
 void DrawGraphScale(Canvas& canvas);

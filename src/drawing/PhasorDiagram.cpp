@@ -32,9 +32,7 @@ DiagramPixels ComputeDiagramPixels(const PhasorChain& chain)
 
 void DrawPhasorChain(Canvas& canvas, const DiagramPixels& pixels)
 {
-    canvas.setPenColor(Qt::black);
-    canvas.setPenWidth(1);
-    canvas.setPenStyle(Canvas::PenStyle::Solid);
+    canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     canvas.moveTo(DiagramOrigin.x(), DiagramOrigin.y());
     for (std::size_t k = 0; k < pixels.TipCount; ++k) {
         if (k >= 1)

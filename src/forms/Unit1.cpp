@@ -78,14 +78,13 @@ void TForm1::refresh()
     ui->Label9->setCaption(QString::fromStdString(verdict.Minimum));
     ui->Label4->setCaption(MagnitudeCaption + u' ' + MagnitudeText(chain.Magnitude));
     DrawResultant(diagram, pixels, ui->CheckBox1->isChecked());
-    diagram.setPenColor(Qt::black);
-    diagram.setPenWidth(1);
+    diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
 
     const int mode = ui->RadioGroup1->itemIndex();
     if (mode == StepByStep) {
         DrawGraphAxes(graph);
-        DrawMaximumLine(graph, CountText(), chain.Count, chain.Length);
+        DrawMaximumLine(graph, StrToInt(CountText()), chain.Length);
         PlotIntensityPoint(graph, chain.AngleDegrees, chain.Magnitude);
     }
     ui->PaintBox3->erase();
@@ -98,9 +97,7 @@ void TForm1::reset()
 {
     Canvas& diagram = ui->PaintBox1->canvas();
     ui->PaintBox1->erase();
-    diagram.setPenColor(Qt::black);
-    diagram.setPenWidth(1);
-    diagram.setPenStyle(Canvas::PenStyle::Solid);
+    diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
     SetCountText("4");
     SetLengthText("3");
@@ -125,7 +122,7 @@ void TForm1::sweep()
         const SweepInputs inputs = ReadSweepInputs(*this);
         const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, angle);
         DrawGraphAxes(graph);
-        DrawMaximumLine(graph, CountText(), chain.Count, chain.Length);
+        DrawMaximumLine(graph, StrToInt(CountText()), chain.Length);
         PlotIntensityPoint(graph, angle, chain.Magnitude);
         DrawGraphScale(graph);
     }

@@ -28,6 +28,14 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    // Colour, width and style at once: a drawing step that relies on its pen
+    // sets all three instead of trusting what the last step left.
+    void setPen(QColor color, int width, PenStyle style)
+    {
+        setPenColor(color);
+        setPenWidth(width);
+        setPenStyle(style);
+    }
     void setPenColor(QColor color) { penColor_ = color; }
     void setPenWidth(int width) { penWidth_ = width < 1 ? 1 : width; }
     void setPenStyle(PenStyle style) { penStyle_ = style; }
