@@ -2,6 +2,31 @@
 
 namespace orbisk {
 
+namespace {
+
+struct MaximumRow {
+    Extended vectors;
+    Extended angle;
+};
+
+// Secondary maxima of (sin(n phi/2) / sin(phi/2))^2 on the whole-degree grid.
+constexpr MaximumRow IntermediateMaxima[] = {
+    {3, 180},
+    {4, 132}, {4, 228},
+    {5, 104}, {5, 180}, {5, 256},
+    {6, 87},  {6, 149}, {6, 211}, {6, 273},
+};
+
+} // namespace
+
+bool IsIntermediateMaximum(Extended vectorsSoFar, Extended angleDegrees)
+{
+    for (const MaximumRow& row : IntermediateMaxima)
+        if (vectorsSoFar == row.vectors && angleDegrees == row.angle)
+            return true;
+    return false;
+}
+
 ChainVerdict ClassifyChain(const PhasorChain& chain, ChainVerdict verdict)
 {
     const Extended angle = chain.AngleDegrees;

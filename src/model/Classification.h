@@ -23,4 +23,8 @@ struct ChainVerdict {
 // are walked in order. With no vector both labels keep the previous texts.
 ChainVerdict ClassifyChain(const PhasorChain& chain, ChainVerdict previous);
 
+// Whether (vectors evaluated so far, angle) is a secondary maximum on the
+// whole-degree grid; both compared exactly.
+bool IsIntermediateMaximum(Extended vectorsSoFar, Extended angleDegrees);
+
 } // namespace orbisk

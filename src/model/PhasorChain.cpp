@@ -51,19 +51,6 @@ bool Matches(const OverrideRow& row, Extended angle)
     return false;
 }
 
-struct MaximumRow {
-    Extended vectors;
-    Extended angle;
-};
-
-// Secondary maxima of (sin(n phi/2) / sin(phi/2))^2 on the whole-degree grid.
-constexpr MaximumRow IntermediateMaxima[] = {
-    {3, 180},
-    {4, 132}, {4, 228},
-    {5, 104}, {5, 180}, {5, 256},
-    {6, 87},  {6, 149}, {6, 211}, {6, 273},
-};
-
 } // namespace
 
 const Extended NearVerticalThreshold = 0.03L;
@@ -121,14 +108,6 @@ PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleD
     chain.ResultantY = sumY;
     chain.Magnitude = sqrtl(sumX * sumX + sumY * sumY);
     return chain;
-}
-
-bool IsIntermediateMaximum(Extended vectorsSoFar, Extended angleDegrees)
-{
-    for (const MaximumRow& row : IntermediateMaxima)
-        if (vectorsSoFar == row.vectors && angleDegrees == row.angle)
-            return true;
-    return false;
 }
 
 } // namespace orbisk

@@ -40,8 +40,4 @@ extern const Extended ZeroThreshold;         // nearest extended to 0.003
 // The chain for count N, length L and angle d in whole degrees.
 PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleDegrees);
 
-// Whether (vectors evaluated so far, angle) is a secondary maximum on the
-// whole-degree grid; both compared exactly.
-bool IsIntermediateMaximum(Extended vectorsSoFar, Extended angleDegrees);
-
 } // namespace orbisk
