@@ -3,9 +3,9 @@
 #include "platform/Error.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cfenv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -20,8 +20,8 @@ std::string& SeparatorStorage()
     return separator;
 }
 
-// Qt calls setlocale(LC_ALL, "") at start-up, so the C library's number
-// routines would otherwise read and write the user's decimal point.
+// Qt calls setlocale(LC_ALL, "") at start-up, so strtold would otherwise read
+// the user's decimal point.
 locale_t CLocale()
 {
     static const locale_t locale = [] {
@@ -32,18 +32,6 @@ locale_t CLocale()
     }();
     return locale;
 }
-
-// Switches the calling thread to the "C" locale for one formatting call.
-class CLocaleScope {
-public:
-    CLocaleScope() : previous_(uselocale(CLocale())) {}
-    ~CLocaleScope() { uselocale(previous_); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    locale_t previous_;
-};
 
 // Parsing, printing and rounding all honour the rounding mode; the results
 // are only the documented ones under round-to-nearest.
@@ -217,32 +205,38 @@ std::string FloatToStr(Extended value)
     if (value == 0)
         return "0"; // also for -0
 
-    // printf rounds the exact binary value correctly to 15 digits:
-    // "[-]d.dddddddddddddde[+-]x...".
+    // The exact binary value correctly rounded to 15 digits, always in the "C"
+    // form: "[-]d.dddddddddddddde[+-]x...".
     char buffer[64];
-    int length;
+    std::to_chars_result printed;
     {
         NearestRounding nearest;
-        CLocaleScope c;
-        length = std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+        printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
     }
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof buffer)
+    if (printed.ec != std::errc())
         ThrowFloatOperation();
 
-    const std::string_view printed(buffer, static_cast<std::size_t>(length));
-    const bool negative = printed.front() == '-';
-    const std::size_t ePos = printed.find('e');
-    if (ePos == std::string_view::npos)
+    const std::string_view text(buffer, static_cast<std::size_t>(printed.ptr - buffer));
+    const bool negative = text.front() == '-';
+    const std::size_t ePos = text.find('e');
+    if (ePos == std::string_view::npos || ePos + 2 >= text.size())
         ThrowFloatOperation();
 
     std::string digits;
-    for (char c : printed.substr(0, ePos))
+    for (char c : text.substr(0, ePos))
         if (IsDigit(c))
             digits += c;
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
 
-    const long scientific = std::strtol(buffer + ePos + 1, nullptr, 10);
+    // from_chars takes no plus sign.
+    const char sign = text[ePos + 1];
+    long scientific = 0;
+    const char* exponentEnd = text.data() + text.size();
+    if (std::from_chars(text.data() + ePos + 2, exponentEnd, scientific).ptr != exponentEnd)
+        ThrowFloatOperation();
+    if (sign == '-')
+        scientific = -scientific;
     // The value is 0.d1d2...dn * 10^exponent.
     const long exponent = scientific + 1;
     const long count = static_cast<long>(digits.size());
