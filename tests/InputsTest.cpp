@@ -7,6 +7,7 @@
 #include "ExpectError.h"
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace orbisk {
@@ -69,137 +70,97 @@ using testing::ExpectError;
 
 // ---------------------------------------------------------------- the chain
 
-TEST(ReadChainInputs, ReadsAndCorrectsTheFields)
+// What a reading gives, or the message it raises; either way the fields
+// hold what the user then sees and the log says how they came to.
+template <typename Inputs>
+struct ReadCase {
+    std::string count;
+    std::string length;
+    std::variant<Inputs, std::string> result;
+    std::string shownCount;
+    std::string shownLength;
+    std::vector<std::string> log;
+};
+
+template <typename Inputs, typename Read, typename Compare>
+void CheckReadCases(const std::vector<ReadCase<Inputs>>& cases, int angle, Read read, Compare compare)
 {
-    struct Case {
-        std::string count;
-        std::string length;
-        Extended expectedCount;
-        Extended expectedLength;
-        std::string shownCount;
-        std::string shownLength;
-        std::vector<std::string> log;
-    };
-    const std::vector<std::string> plain = {"CountText", "AnglePosition", "LengthText"};
-    const Case cases[] = {
-        {"4", "3", 4, 3, "4", "3", plain},
-        {"2,5", "0,5", 2.5L, 0.5L, "2,5", "0,5", plain},
-        {"6", "10", 6, 10, "6", "10", plain},
-        {"0", "-3", 0, -3, "0", "-3", plain},
-        {"-2", "3", -2, 3, "-2", "3", plain},
-        {"", "3", 0, 3, "0", "3", {"CountText", "SetCountText 0", "AnglePosition", "LengthText"}},
-        {"6,5", "3", 6, 3, "6", "3", {"CountText", Message, "SetCountText 6", "AnglePosition", "LengthText"}},
-        {"1E3", "3", 6, 3, "6", "3", {"CountText", Message, "SetCountText 6", "AnglePosition", "LengthText"}},
-        {"4", "", 4, 1, "4", "1", {"CountText", "AnglePosition", "LengthText", "SetLengthText 1"}},
-        {"4", "0", 4, 1, "4", "1", {"CountText", "AnglePosition", "LengthText", "SetLengthText 1"}},
-        {"4", "00", 4, 0, "4", "00", plain},
-        {"4", "0,0", 4, 0, "4", "0,0", plain},
-        {"4", " 0", 4, 0, "4", " 0", plain},
-        {"4", "10,5", 4, 10, "4", "10", {"CountText", "AnglePosition", "LengthText", "SetLengthText 10"}},
-        {"4", "1e2", 4, 10, "4", "10", {"CountText", "AnglePosition", "LengthText", "SetLengthText 10"}},
-        {"9", "25", 6, 10, "6", "10",
-         {"CountText", Message, "SetCountText 6", "AnglePosition", "LengthText", "SetLengthText 10"}},
-    };
-    for (const Case& c : cases) {
+    for (const ReadCase<Inputs>& c : cases) {
         SCOPED_TRACE("count '" + c.count + "' length '" + c.length + "'");
-        FakeControls controls(c.count, c.length, 137);
-        const ChainInputs inputs = ReadChainInputs(controls);
-        EXPECT_EQ(inputs.Count, c.expectedCount);
-        EXPECT_EQ(inputs.Length, c.expectedLength);
-        EXPECT_EQ(inputs.AngleDegrees, 137);
+        FakeControls controls(c.count, c.length, angle);
+        if (const auto* message = std::get_if<std::string>(&c.result))
+            ExpectError([&] { read(controls); }, *message);
+        else
+            compare(read(controls), std::get<Inputs>(c.result));
         EXPECT_EQ(controls.Count(), c.shownCount);
         EXPECT_EQ(controls.Length(), c.shownLength);
         EXPECT_EQ(controls.Log(), c.log);
     }
 }
 
-TEST(ReadChainInputs, BadTextRaisesAndStopsThere)
+TEST(ReadChainInputs, ReadsAndCorrectsTheFieldsOrRaisesAndStopsThere)
 {
-    struct Case {
-        std::string count;
-        std::string length;
-        std::string message;
-        std::string shownCount; // what the fields hold after the error
-        std::string shownLength;
-        std::vector<std::string> log;
-    };
-    const Case cases[] = {
+    const std::vector<std::string> plain = {"CountText", "AnglePosition", "LengthText"};
+    const std::vector<std::string> countCorrected = {"CountText", Message, "SetCountText 6", "AnglePosition",
+                                                     "LengthText"};
+    const std::vector<std::string> lengthSet1 = {"CountText", "AnglePosition", "LengthText", "SetLengthText 1"};
+    const std::vector<std::string> lengthSet10 = {"CountText", "AnglePosition", "LengthText", "SetLengthText 10"};
+    using Read = ChainInputs;
+    const std::vector<ReadCase<ChainInputs>> cases = {
+        {"4", "3", Read{4, 3, 137}, "4", "3", plain},
+        {"2,5", "0,5", Read{2.5L, 0.5L, 137}, "2,5", "0,5", plain},
+        {"6", "10", Read{6, 10, 137}, "6", "10", plain},
+        {"0", "-3", Read{0, -3, 137}, "0", "-3", plain},
+        {"-2", "3", Read{-2, 3, 137}, "-2", "3", plain},
+        {"", "3", Read{0, 3, 137}, "0", "3", {"CountText", "SetCountText 0", "AnglePosition", "LengthText"}},
+        {"6,5", "3", Read{6, 3, 137}, "6", "3", countCorrected},
+        {"1E3", "3", Read{6, 3, 137}, "6", "3", countCorrected},
+        {"4", "", Read{4, 1, 137}, "4", "1", lengthSet1},
+        {"4", "0", Read{4, 1, 137}, "4", "1", lengthSet1},
+        {"4", "00", Read{4, 0, 137}, "4", "00", plain},
+        {"4", "0,0", Read{4, 0, 137}, "4", "0,0", plain},
+        {"4", " 0", Read{4, 0, 137}, "4", " 0", plain},
+        {"4", "10,5", Read{4, 10, 137}, "4", "10", lengthSet10},
+        {"4", "1e2", Read{4, 10, 137}, "4", "10", lengthSet10},
+        {"9", "25", Read{6, 10, 137}, "6", "10",
+         {"CountText", Message, "SetCountText 6", "AnglePosition", "LengthText", "SetLengthText 10"}},
         {"abc", "3", FloatMessage("abc"), "abc", "3", {"CountText"}},
         {"1e5000", "3", FloatMessage("1e5000"), "1e5000", "3", {"CountText"}},
         // The count is already corrected and the message shown when the length fails.
-        {"9", "abc", FloatMessage("abc"), "6", "abc",
-         {"CountText", Message, "SetCountText 6", "AnglePosition", "LengthText"}},
-        {"3", "1e5000", FloatMessage("1e5000"), "3", "1e5000", {"CountText", "AnglePosition", "LengthText"}},
-        {"3", "1.5", FloatMessage("1.5"), "3", "1.5", {"CountText", "AnglePosition", "LengthText"}},
+        {"9", "abc", FloatMessage("abc"), "6", "abc", countCorrected},
+        {"3", "1e5000", FloatMessage("1e5000"), "3", "1e5000", plain},
+        {"3", "1.5", FloatMessage("1.5"), "3", "1.5", plain},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("count '" + c.count + "' length '" + c.length + "'");
-        FakeControls controls(c.count, c.length, 30);
-        ExpectError([&] { ReadChainInputs(controls); }, c.message);
-        EXPECT_EQ(controls.Count(), c.shownCount);
-        EXPECT_EQ(controls.Length(), c.shownLength);
-        EXPECT_EQ(controls.Log(), c.log);
-    }
+    CheckReadCases(cases, 137, ReadChainInputs, [](const ChainInputs& read, const ChainInputs& expected) {
+        EXPECT_EQ(read.Count, expected.Count);
+        EXPECT_EQ(read.Length, expected.Length);
+        EXPECT_EQ(read.AngleDegrees, expected.AngleDegrees);
+    });
 }
 
 // ---------------------------------------------------------------- the sweep
 
-TEST(ReadSweepInputs, ReadsQuietlyWithoutLengthLimit)
+TEST(ReadSweepInputs, ReadsQuietlyWithoutLengthLimitOrRaisesAndStopsThere)
 {
-    struct Case {
-        std::string count;
-        std::string length;
-        Extended expectedCount;
-        Extended expectedLength;
-        std::string shownCount;
-        std::string shownLength;
-        std::vector<std::string> log;
-    };
     const std::vector<std::string> plain = {"CountText", "LengthText"};
-    const Case cases[] = {
-        {"4", "3", 4, 3, "4", "3", plain},
-        {"6", "25", 6, 25, "6", "25", plain},
-        {"6,5", "3", 6, 3, "6", "3", {"CountText", "SetCountText 6", "LengthText"}},
-        {"", "3", 0, 3, "0", "3", {"CountText", "SetCountText 0", "LengthText"}},
-        {"4", "", 4, 0, "4", "0", {"CountText", "LengthText", "SetLengthText 0"}},
-        {"4", "0", 4, 0, "4", "0", plain},
-        {"-1", "-1e3000", -1, -1e3000L, "-1", "-1e3000", plain},
+    using Read = SweepInputs;
+    const std::vector<ReadCase<SweepInputs>> cases = {
+        {"4", "3", Read{4, 3}, "4", "3", plain},
+        {"6", "25", Read{6, 25}, "6", "25", plain},
+        {"6,5", "3", Read{6, 3}, "6", "3", {"CountText", "SetCountText 6", "LengthText"}},
+        {"", "3", Read{0, 3}, "0", "3", {"CountText", "SetCountText 0", "LengthText"}},
+        {"4", "", Read{4, 0}, "4", "0", {"CountText", "LengthText", "SetLengthText 0"}},
+        {"4", "0", Read{4, 0}, "4", "0", plain},
+        {"-1", "-1e3000", Read{-1, -1e3000L}, "-1", "-1e3000", plain},
+        {"abc", "3", FloatMessage("abc"), "abc", "3", {"CountText"}},
+        {"1e5000", "3", FloatMessage("1e5000"), "1e5000", "3", {"CountText"}},
+        {"9", "abc", FloatMessage("abc"), "6", "abc", {"CountText", "SetCountText 6", "LengthText"}},
+        {"3", "1e5000", FloatMessage("1e5000"), "3", "1e5000", plain},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("count '" + c.count + "' length '" + c.length + "'");
-        FakeControls controls(c.count, c.length, 90);
-        const SweepInputs inputs = ReadSweepInputs(controls);
-        EXPECT_EQ(inputs.Count, c.expectedCount);
-        EXPECT_EQ(inputs.Length, c.expectedLength);
-        EXPECT_EQ(controls.Count(), c.shownCount);
-        EXPECT_EQ(controls.Length(), c.shownLength);
-        EXPECT_EQ(controls.Log(), c.log);
-    }
-}
-
-TEST(ReadSweepInputs, BadTextRaisesAndStopsThere)
-{
-    struct Case {
-        std::string count;
-        std::string length;
-        std::string message;
-        std::string shownCount;
-        std::vector<std::string> log;
-    };
-    const Case cases[] = {
-        {"abc", "3", FloatMessage("abc"), "abc", {"CountText"}},
-        {"1e5000", "3", FloatMessage("1e5000"), "1e5000", {"CountText"}},
-        {"9", "abc", FloatMessage("abc"), "6", {"CountText", "SetCountText 6", "LengthText"}},
-        {"3", "1e5000", FloatMessage("1e5000"), "3", {"CountText", "LengthText"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("count '" + c.count + "' length '" + c.length + "'");
-        FakeControls controls(c.count, c.length, 90);
-        ExpectError([&] { ReadSweepInputs(controls); }, c.message);
-        EXPECT_EQ(controls.Count(), c.shownCount);
-        EXPECT_EQ(controls.Length(), c.length);
-        EXPECT_EQ(controls.Log(), c.log);
-    }
+    CheckReadCases(cases, 90, ReadSweepInputs, [](const SweepInputs& read, const SweepInputs& expected) {
+        EXPECT_EQ(read.Count, expected.Count);
+        EXPECT_EQ(read.Length, expected.Length);
+    });
 }
 
 } // namespace
