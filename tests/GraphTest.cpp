@@ -55,41 +55,8 @@ TEST_F(GraphWindow, SweepPlotsTheWholeCurve)
     EXPECT_EQ(graph->canvas().penWidth(), 1);
 }
 
-TEST_F(GraphWindow, SweepReadsItsInputsByItsOwnRules)
-{
-    struct Case {
-        const char* count;
-        const char* length;
-        const char* countAfter;
-        const char* lengthAfter;
-        int curveY;       // every point at this height, from x = 20 to 200
-        int maximumLineY; // or 0 for none
-    };
-    const Case cases[] = {
-        {"", "3", "0", "3", 199, 0},
-        {"4", "", "4", "0", 199, 195},
-        {"4", "0", "4", "0", 199, 195},
-        {"1", "12", "1", "12", 55, 51},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.count + std::string(" / ") + c.length);
-        graph->erase();
-        set(c.count, c.length);
-        form->Button2Click();
-        EXPECT_EQ(count->currentText(), c.countAfter);
-        EXPECT_EQ(length->text(), c.lengthAfter);
-        for (int x = 35; x <= 200; x += 15)
-            EXPECT_TRUE(pointAt({x, c.curveY})) << x;
-        if (c.maximumLineY)
-            EXPECT_TRUE(IsBlack(PixelOf(graph, 50, c.maximumLineY)));
-        else
-            EXPECT_EQ(testing::CountPixels(graph, QRect(40, 0, 200, 190), IsBlack), 0);
-        // A 2-pixel pen after the maximum line reaches two rows above the
-        // centre; the 1-pixel point only one.
-        EXPECT_EQ(IsRed(PixelOf(graph, 100, c.curveY - 2)), c.maximumLineY != 0);
-    }
-}
-
+// The sweep's reading rules are the inputs' own tests; here only that the
+// sweep uses the quiet reading and draws with what it read.
 TEST_F(GraphWindow, ACountAboveSixIsCorrectedQuietlyBySweep)
 {
     set("4", "3");

@@ -210,28 +210,15 @@ TEST_F(MainWindow, FrameRunsAlongColumnsZeroAnd701AndRowsZeroAnd504)
     }
 }
 
+// The rules themselves are the inputs' own tests; here only that the window
+// hands its fields to them and shows what they wrote back.
 TEST_F(MainWindow, CorrectedInputsAreWrittenBack)
 {
-    struct Case {
-        const char* count;
-        const char* length;
-        const char* countAfter;
-        const char* lengthAfter;
-        const char* magnitude;
-    };
-    const Case cases[] = {
-        {"", "3", "0", "3", "0"},          {"8", "3", "6", "3", "18"},  {"6", "", "6", "1", "6"},
-        {"4", "0", "4", "1", "4"},         {"4", "0,0", "4", "0,0", "0"}, {"4", "12", "4", "10", "40"},
-        {"4", "-3", "4", "-3", "12"},      {"2,5", "3", "2,5", "3", "6"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.count + std::string(" / ") + c.length);
-        refreshWith(c.count, c.length, 0);
-        EXPECT_EQ(count->currentText(), c.countAfter);
-        EXPECT_EQ(length->text(), c.lengthAfter);
-        // Count 8 ends with the caption, not with the count message.
-        EXPECT_EQ(label4->text(), QStringLiteral("Der Betrag der Resultierenden ist: ") + c.magnitude);
-    }
+    refreshWith("8", "12", 0);
+    EXPECT_EQ(count->currentText(), "6");
+    EXPECT_EQ(length->text(), "10");
+    // The count message is shown first and then replaced by the caption.
+    EXPECT_EQ(label4->text(), "Der Betrag der Resultierenden ist: 60");
 }
 
 TEST_F(MainWindow, ACountBelowOneLeavesTheResultLabelsAlone)
