@@ -38,6 +38,9 @@ void ImageBox::paintEvent(QPaintEvent*)
         // Integer halves truncated toward zero, also for a picture larger
         // than the box.
         const QPoint offset((client.width() - picture_.width()) / 2, (client.height() - picture_.height()) / 2);
+        // On a screen of a higher ratio the picture is scaled up: smoothly,
+        // where stretching would make it blocky. At ratio 1 it is copied.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(client.topLeft() + offset, picture_);
     }
 

@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace orbisk {
@@ -12,15 +13,27 @@ namespace orbisk {
 namespace {
 using Wide = __int128;
 
-// Direct access to the picture's pixels for the span of one drawing step.
+// The device pixel where logical pixel v begins. Exact at ratio 1, and for
+// every int at the usual ratios (multiples of 1/4).
+long long DevicePixel(long long v, qreal ratio)
+{
+    return ratio == 1 ? v : static_cast<long long>(std::floor(static_cast<double>(v) * ratio + 0.5));
+}
+
+// Direct access to the picture's pixels for the span of one drawing step,
+// and the way from logical coordinates to its device pixels.
 struct Raster {
     explicit Raster(QImage& image)
         : bits(reinterpret_cast<QRgb*>(image.bits())),
           stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
           width(image.width()),
-          height(image.height())
+          height(image.height()),
+          ratio(image.devicePixelRatio())
     {
     }
+    long long at(long long v) const { return DevicePixel(v, ratio); }
+    // A width of w logical pixels, in whole device pixels.
+    long long across(long long w) const { return ratio == 1 ? w : std::max(1LL, std::llround(w * ratio)); }
     void set(long long x, long long y, QRgb color) const
     {
         if (x >= 0 && y >= 0 && x < width && y < height)
@@ -32,6 +45,7 @@ struct Raster {
     qsizetype stride;
     long long width;
     long long height;
+    qreal ratio;
 };
 
 // A dashed cosmetic pen: 18 pixels on, 6 off.
@@ -49,15 +63,17 @@ struct Canvas::TextCache {
         QRgb ink;
         QRgb paper;
         bool opaque;
+        qreal ratio;
         QImage image;
     };
     static constexpr std::size_t Capacity = 64;
     std::vector<Entry> entries;
 
-    const QImage* find(const QString& text, const QFont& font, QRgb ink, QRgb paper, bool opaque) const
+    const QImage* find(const QString& text, const QFont& font, QRgb ink, QRgb paper, bool opaque, qreal ratio) const
     {
         for (const Entry& e : entries)
-            if (e.text == text && e.ink == ink && e.opaque == opaque && (!opaque || e.paper == paper) && e.font == font)
+            if (e.text == text && e.ink == ink && e.opaque == opaque && (!opaque || e.paper == paper) && e.ratio == ratio &&
+                e.font == font)
                 return &e.image;
         return nullptr;
     }
@@ -79,20 +95,32 @@ void Canvas::changed() { box_.scheduleUpdate(); }
 
 QColor Canvas::backgroundColor() const { return box_.backgroundColor(); }
 
-void Canvas::drawSegment(long long x0, long long y0, long long x1, long long y1)
+void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long ly1)
 {
     const Raster raster(box_.surface());
-    const long long dx = x1 - x0;
-    const long long dy = y1 - y0;
-    if (dx == 0 && dy == 0)
+    if (lx0 == lx1 && ly0 == ly1)
         return;
     const QRgb color = penColor_.rgb();
-    const int width = penWidth_;
     // A thin pen leaves out the end point; a wide one is a stroke with caps.
-    const bool thin = width == 1;
+    const bool thin = penWidth_ == 1;
+    // The stroke is walked in device pixels with a square of the scaled
+    // width, placed so that at a whole ratio it covers exactly the device
+    // pixels of the square it covers at ratio 1.
+    const long long width = raster.across(penWidth_);
     const long long lo = -(width / 2);
     const long long hi = lo + width - 1;
+    const long long shift = -(penWidth_ / 2);
+    auto anchor = [&](long long v) { return raster.at(v + shift) - lo; };
+    const long long x0 = anchor(lx0), y0 = anchor(ly0), x1 = anchor(lx1), y1 = anchor(ly1);
+    const long long dx = x1 - x0;
+    const long long dy = y1 - y0;
     const bool dashed = penStyle_ == PenStyle::Dash && thin;
+    // The square stamped at each step reaches width - 1 pixels beyond it.
+    const long long dashOn = raster.across(DashOn) - (width - 1), dashPeriod = raster.across(DashPeriod);
+    // The end point's device pixels, which a thin pen leaves out.
+    const long long endLeft = raster.at(lx1), endRight = raster.at(lx1 + 1);
+    const long long endTop = raster.at(ly1), endBottom = raster.at(ly1 + 1);
+    const bool scaled = raster.ratio != 1;
 
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const long long major0 = xMajor ? x0 : y0;
@@ -133,32 +161,43 @@ void Canvas::drawSegment(long long x0, long long y0, long long x1, long long y1)
     const long long step = 2 * dMinor;
 
     // Axes, ticks and frames are straight and thin: filled as spans.
-    if (dMinor == 0 && width == 1) {
-        if (minor0 < 0 || minor0 >= minorLimit)
+    if (dMinor == 0 && thin) {
+        const long long minorFirst = std::max(0LL, minor0 + lo);
+        const long long minorLast = std::min(minorLimit - 1, minor0 + hi);
+        if (minorFirst > minorLast)
             return;
+        // The square of the last steps reaches into the end point.
+        const long long endFirst = xMajor ? endLeft : endTop;
+        const long long endLast = (xMajor ? endRight : endBottom) - 1;
         for (long long i = first; i <= last; ++i) {
-            if (dashed && i % DashPeriod >= DashOn)
+            if (dashed && i % dashPeriod >= dashOn)
                 continue;
-            const long long major = major0 + direction * i;
-            if (xMajor)
-                raster.bits[minor0 * raster.stride + major] = color;
-            else
-                raster.bits[major * raster.stride + minor0] = color;
+            const long long centre = major0 + direction * i;
+            const long long from = std::max({0LL, centre + lo, direction > 0 ? 0LL : endLast + 1});
+            const long long to = std::min({limit - 1, centre + hi, direction > 0 ? endFirst - 1 : limit - 1});
+            for (long long major = from; major <= to; ++major)
+                for (long long minor = minorFirst; minor <= minorLast; ++minor) {
+                    if (xMajor)
+                        raster.bits[minor * raster.stride + major] = color;
+                    else
+                        raster.bits[major * raster.stride + minor] = color;
+                }
         }
         return;
     }
 
     for (long long i = first; i <= last; ++i) {
-        if (!(dashed && i % DashPeriod >= DashOn)) {
+        if (!(dashed && i % dashPeriod >= dashOn)) {
             const long long major = major0 + direction * i;
             const long long minor = minor0 + static_cast<long long>(q);
             if (minor + hi >= 0 && minor + lo < minorLimit) {
                 for (long long a = lo; a <= hi; ++a)
                     for (long long b = lo; b <= hi; ++b) {
-                        if (xMajor)
-                            raster.set(major + a, minor + b, color);
-                        else
-                            raster.set(minor + b, major + a, color);
+                        const long long x = xMajor ? major + a : minor + b;
+                        const long long y = xMajor ? minor + b : major + a;
+                        if (scaled && thin && x >= endLeft && x < endRight && y >= endTop && y < endBottom)
+                            continue;
+                        raster.set(x, y, color);
                     }
             }
         }
@@ -183,22 +222,21 @@ void Canvas::lineTo(int x, int y)
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     QImage& image = box_.surface();
-    const long long left = std::min(x1, x2), right = std::max(x1, x2);
-    const long long top = std::min(y1, y2), bottom = std::max(y1, y2);
-    const long long w = image.width(), h = image.height();
+    const Raster raster(image);
+    const long long left = raster.at(std::min(x1, x2)), right = raster.at(std::max(x1, x2));
+    const long long top = raster.at(std::min(y1, y2)), bottom = raster.at(std::max(y1, y2));
+    const long long w = raster.width, h = raster.height;
     auto fill = [&](long long l, long long t, long long r, long long b, QRgb color) {
         l = std::max(l, 0LL);
         t = std::max(t, 0LL);
         r = std::min(r, w);
         b = std::min(b, h);
-        for (long long y = t; y < b; ++y) {
-            QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(static_cast<int>(y)));
-            std::fill(row + l, row + std::max(l, r), color);
-        }
+        for (long long y = t; y < b; ++y)
+            std::fill(raster.row(y) + l, raster.row(y) + std::max(l, r), color);
     };
     if (brushStyle_ == BrushStyle::Solid)
         fill(left, top, right, bottom, (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb());
-    const long long pw = penWidth_;
+    const long long pw = raster.across(penWidth_);
     const QRgb pen = penColor_.rgb();
     fill(left, top, right, std::min(bottom, top + pw), pen);
     fill(left, std::max(top, bottom - pw), right, bottom, pen);
@@ -209,18 +247,19 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    const double left = std::min(x1, x2), right = std::max(x1, x2);
-    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const Raster raster(box_.surface());
+    const double left = raster.at(std::min(x1, x2)), right = raster.at(std::max(x1, x2));
+    const double top = raster.at(std::min(y1, y2)), bottom = raster.at(std::max(y1, y2));
     if (right - left < 1 || bottom - top < 1)
         return;
-    const Raster raster(box_.surface());
     const double cx = (left + right) / 2, cy = (top + bottom) / 2;
     const double rx = (right - left) / 2, ry = (bottom - top) / 2;
     // A thin pen's outline lies inside the box; a wide pen is centred on
     // the ideal outline and reaches half its width beyond it.
-    const double grow = penWidth_ >= 2 ? penWidth_ / 2.0 : 0.0;
+    const double penWidth = static_cast<double>(raster.across(penWidth_));
+    const double grow = penWidth_ >= 2 ? penWidth / 2.0 : 0.0;
     const double ox = rx + grow, oy = ry + grow;
-    const double ix = ox - penWidth_, iy = oy - penWidth_;
+    const double ix = ox - penWidth, iy = oy - penWidth;
     const QRgb pen = penColor_.rgb();
     const QRgb brush = (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb();
     const bool filled = brushStyle_ == BrushStyle::Solid;
@@ -257,7 +296,8 @@ void Canvas::textOut(int x, int y, const QString& text)
     const QRgb ink = (fontColor_.isValid() ? fontColor_ : box_.palette().color(QPalette::WindowText)).rgb();
     const QRgb paper = (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb();
 
-    const QImage* cached = textCache_->find(text, face, ink, paper, opaque);
+    const Raster raster(box_.surface());
+    const QImage* cached = textCache_->find(text, face, ink, paper, opaque, raster.ratio);
     if (!cached) {
         auto& entries = textCache_->entries;
         if (entries.size() >= TextCache::Capacity)
@@ -266,7 +306,10 @@ void Canvas::textOut(int x, int y, const QString& text)
         sharp.setStyleStrategy(QFont::NoAntialias);
         const QFontMetrics metrics(sharp);
         const QSize size(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()));
-        QImage rendered(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        // Rendered at the picture's resolution; the painter scales the font.
+        QImage rendered(QSize(static_cast<int>(raster.across(size.width())), static_cast<int>(raster.across(size.height()))),
+                        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        rendered.setDevicePixelRatio(raster.ratio);
         rendered.fill(opaque ? paper : qRgba(0, 0, 0, 0));
         {
             QPainter painter(&rendered);
@@ -274,19 +317,19 @@ void Canvas::textOut(int x, int y, const QString& text)
             painter.setPen(QColor(ink));
             painter.drawText(0, metrics.ascent(), text);
         }
-        entries.push_back({text, face, ink, paper, opaque, std::move(rendered)});
+        entries.push_back({text, face, ink, paper, opaque, raster.ratio, std::move(rendered)});
         cached = &entries.back().image;
     }
 
     const QImage& rendered = *cached;
-    const Raster raster(box_.surface());
-    const long long left = std::max<long long>(0, x);
-    const long long right = std::min<long long>(raster.width, static_cast<long long>(x) + rendered.width());
+    const long long dx = raster.at(x), dy = raster.at(y);
+    const long long left = std::max<long long>(0, dx);
+    const long long right = std::min<long long>(raster.width, dx + rendered.width());
     for (int line = 0; line < rendered.height() && left < right; ++line) {
-        const long long ty = static_cast<long long>(y) + line;
+        const long long ty = dy + line;
         if (ty < 0 || ty >= raster.height)
             continue;
-        const QRgb* source = reinterpret_cast<const QRgb*>(rendered.constScanLine(line)) + (left - x);
+        const QRgb* source = reinterpret_cast<const QRgb*>(rendered.constScanLine(line)) + (left - dx);
         QRgb* target = raster.row(ty) + left;
         for (long long n = 0; n < right - left; ++n)
             if (opaque || qAlpha(source[n]) >= 128)
@@ -295,9 +338,25 @@ void Canvas::textOut(int x, int y, const QString& text)
     changed();
 }
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent), canvas_(*this)
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent), ratio_(devicePixelRatioF()), canvas_(*this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool PaintBox::event(QEvent* event)
+{
+    // Asking the screen at every drawing step would cost more than the step.
+    switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+    case QEvent::ParentChange:
+    case QEvent::Show:
+    case QEvent::Paint:
+        ratio_ = devicePixelRatioF();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
 }
 
 PaintBox::~PaintBox() = default;
@@ -308,12 +367,19 @@ QImage& PaintBox::surface()
 {
     // Child widgets get their size before any resize event, so the picture
     // follows the size whenever it is used.
-    if (image_.size() != size().expandedTo(QSize(1, 1))) {
-        QImage resized(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QSize device(static_cast<int>(DevicePixel(logical.width(), ratio_)),
+                       static_cast<int>(DevicePixel(logical.height(), ratio_)));
+    if (image_.size() != device || image_.devicePixelRatio() != ratio_) {
+        QImage resized(device, QImage::Format_RGB32);
+        resized.setDevicePixelRatio(ratio_);
         resized.fill(backgroundColor());
         if (!image_.isNull()) {
+            // At another ratio the old picture is scaled to its logical size,
+            // without smoothing, so its colours stay solid until the next
+            // drawing.
             QPainter painter(&resized);
-            painter.drawImage(0, 0, image_);
+            painter.drawImage(QPointF(0, 0), image_);
         }
         image_ = std::move(resized);
     }
@@ -342,7 +408,8 @@ void PaintBox::erase()
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), surface(), event->rect());
+    painter.setClipRect(event->rect());
+    painter.drawImage(QPointF(0, 0), surface());
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)

@@ -18,6 +18,8 @@ class PaintBox;
 // by its top-left corner, on the brush colour when the brush is solid; no
 // antialiasing. Pen, brush, font and the current position persist between
 // handlers. Coordinates may lie far outside the box: everything is clipped.
+// Coordinates and widths are logical; the picture is drawn at the screen's
+// device pixel ratio, a 1-pixel line being `ratio` device pixels across.
 class Canvas {
 public:
     enum class PenStyle { Solid, Dash };
@@ -99,10 +101,12 @@ public:
     void erase();
 
     QColor backgroundColor() const;
-    // The kept picture, at the box's size.
+    // The kept picture, at the box's size in device pixels: its
+    // devicePixelRatio is the screen's.
     const QImage& image() { return surface(); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -112,6 +116,7 @@ private:
     void scheduleUpdate();
 
     QImage image_;
+    qreal ratio_;
     bool updatePending_ = false;
     Canvas canvas_;
 };
