@@ -5,7 +5,6 @@
 #include <QIcon>
 
 #include "forms/HelpTexts.h"
-#include "forms/Unit2.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
 
@@ -24,7 +23,7 @@ TForm3::TForm3(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm3>(
 
 TForm3::~TForm3() = default;
 
-void TForm3::Button1Click() { Guarded([this] { ShowTextLines(*ui->Label1, InfoText()); }); }
+void TForm3::Button1Click() { Guarded([this] { ui->Label1->setLines(InfoText()); }); }
 void TForm3::Ende() { Guarded([this] { close(); }); }
 
 } // namespace orbisk

@@ -29,6 +29,17 @@ void Label::fitToText()
                                                  margins.top() + margins.bottom() + frame));
 }
 
+void Label::setLines(std::string_view text)
+{
+    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    lines.replace(u'\r', u'\n');
+    if (lines == this->text())
+        return;
+    setCaption(lines);
+    if (QWidget* content = parentWidget())
+        content->resize(x() + width(), y() + height());
+}
+
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {

@@ -6,6 +6,8 @@
 #include <QSlider>
 #include <QStringList>
 
+#include <string_view>
+
 namespace orbisk {
 
 // A label that paints an opaque background and sizes itself to its text.
@@ -20,6 +22,12 @@ public:
 
     // Fits the label to the text it shows.
     void fitToText();
+
+    // Shows UTF-8 text whose lines are separated by '\r' (QLabel breaks at
+    // '\n' only), blanks at line ends included; the same text changes
+    // nothing. The parent is fitted to the label too, so a scroll area
+    // around it shows its bars just when the text does not fit.
+    void setLines(std::string_view text);
 };
 
 // A horizontal slider whose change event runs for movements by the user
