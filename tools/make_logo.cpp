@@ -1,8 +1,7 @@
-// Draws the start-screen logo and writes it as a 24-bit Windows bitmap:
+// Draws the start-screen logo and writes it as a Windows bitmap:
 //   make_logo <path>/logo.bmp
 // Runs at build time, headless: the offscreen platform is forced so fonts
 // work without a display; with no fonts at all the word is left out.
-#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -149,44 +148,6 @@ QImage DrawLogo()
     return image;
 }
 
-void Put(QByteArray& out, unsigned value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += char((value >> (8 * i)) & 0xFF);
-}
-
-// BITMAPFILEHEADER, BITMAPINFOHEADER, bottom-up BGR rows padded to 4 bytes.
-QByteArray EncodeBitmap(const QImage& image)
-{
-    const int stride = (image.width() * 3 + 3) / 4 * 4;
-    const unsigned pixelBytes = unsigned(stride * image.height());
-    QByteArray out = "BM";
-    Put(out, 54 + pixelBytes, 4);
-    Put(out, 0, 4);
-    Put(out, 54, 4);
-    Put(out, 40, 4);
-    Put(out, unsigned(image.width()), 4);
-    Put(out, unsigned(image.height()), 4);
-    Put(out, 1, 2);
-    Put(out, 24, 2);
-    Put(out, 0, 4); // BI_RGB
-    Put(out, pixelBytes, 4);
-    Put(out, 2835, 4); // 72 dpi
-    Put(out, 2835, 4);
-    Put(out, 0, 4);
-    Put(out, 0, 4);
-    for (int y = image.height() - 1; y >= 0; --y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            out += char(qBlue(row[x]));
-            out += char(qGreen(row[x]));
-            out += char(qRed(row[x]));
-        }
-        out.append(stride - image.width() * 3, '\0');
-    }
-    return out;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,9 +162,10 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
 
-    const QByteArray bytes = EncodeBitmap(DrawLogo());
+    // Qt writes an RGB32 image as a 24-bit BI_RGB bitmap, which the start
+    // screen's own loader reads.
     QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !DrawLogo().save(&file, "BMP") || !file.commit()) {
         std::fprintf(stderr, "make_logo: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
         return 1;
     }
