@@ -46,33 +46,49 @@ void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, double wi
     p.fillPath(tip, color);
 }
 
+// How the chain is drawn: the logo's is the model, smaller pictures take
+// fewer, more turned vectors and bolder strokes so they stay readable.
+struct ChainStyle {
+    int Count;
+    double StepDegrees;
+    double InkWidth, InkHead;
+    double ResultantWidth, ResultantHead;
+    double Dot; // radius; 0 leaves the dots out
+};
+
+constexpr ChainStyle LogoChain{5, 20.0, 1.4, 5.5, 2.2, 7.5, 2.0};
+
+std::vector<QPointF> ChainTips(QPointF origin, double length, const ChainStyle& style)
+{
+    const double step = style.StepDegrees * std::numbers::pi / 180.0;
+    std::vector<QPointF> tips{origin};
+    for (int k = 0; k < style.Count; ++k)
+        tips.push_back(tips.back() + QPointF(std::cos(k * step), -std::sin(k * step)) * length);
+    return tips;
+}
+
 // Equal vectors head to tail, each turned a little further: the phasor
 // chain of a multiple slit, with the red resultant from start to end.
-void PhasorChain(QPainter& p)
+void PhasorChain(QPainter& p, QPointF origin, double length, const ChainStyle& style)
 {
-    constexpr int Count = 5;
-    constexpr double Length = 17.0;
-    constexpr double Step = 20.0 * std::numbers::pi / 180.0;
-    const QPointF origin(9.5, 64.5);
-
-    std::vector<QPointF> tips{origin};
-    for (int k = 0; k < Count; ++k)
-        tips.push_back(tips.back() + QPointF(std::cos(k * Step), -std::sin(k * Step)) * Length);
+    const std::vector<QPointF> tips = ChainTips(origin, length, style);
 
     // Heads stop short of the dots so both stay readable.
-    constexpr double Dot = 2.0;
+    const double gap = style.Dot > 0 ? style.Dot + 0.6 : 0.0;
     const auto shortened = [&](QPointF from, QPointF to) {
         const QPointF d = to - from;
-        return to - d / std::hypot(d.x(), d.y()) * (Dot + 0.6);
+        return to - d / std::hypot(d.x(), d.y()) * gap;
     };
-    Arrow(p, origin, shortened(origin, tips.back()), Resultant, 2.2, 7.5);
-    for (int k = 0; k < Count; ++k)
-        Arrow(p, tips[std::size_t(k)], shortened(tips[std::size_t(k)], tips[std::size_t(k) + 1]), Ink, 1.4, 5.5);
+    Arrow(p, origin, shortened(origin, tips.back()), Resultant, style.ResultantWidth, style.ResultantHead);
+    for (std::size_t k = 0; k + 1 < tips.size(); ++k)
+        Arrow(p, tips[k], shortened(tips[k], tips[k + 1]), Ink, style.InkWidth, style.InkHead);
 
+    if (style.Dot <= 0)
+        return;
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
     for (const QPointF& tip : tips)
-        p.drawEllipse(tip, Dot, Dot);
+        p.drawEllipse(tip, style.Dot, style.Dot);
 }
 
 // Without a usable font Qt draws the same empty box for every letter;
@@ -139,7 +155,7 @@ QImage DrawLogo()
     p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
     p.drawRect(QRectF(0.5, 0.5, Width - 1, Height - 1));
 
-    PhasorChain(p);
+    PhasorChain(p, QPointF(9.5, 64.5), 17.0, LogoChain);
     if (Lettering(p, 77)) {
         p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
         p.drawLine(QPointF(75.5, 14), QPointF(75.5, Height - 14));
