@@ -1,5 +1,7 @@
-// Draws the start-screen logo and writes it as a Windows bitmap:
+// Draws the start-screen logo and writes it as a Windows bitmap, or the
+// program's icon of one size as a PNG, both from the same phasor chain:
 //   make_logo <path>/logo.bmp
+//   make_logo --icon <side> <path>/orbisk.png
 // Runs at build time, headless: the offscreen platform is forced so fonts
 // work without a display; with no fonts at all the word is left out.
 #include <QColor>
@@ -15,9 +17,13 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -57,6 +63,7 @@ struct ChainStyle {
 };
 
 constexpr ChainStyle LogoChain{5, 20.0, 1.4, 5.5, 2.2, 7.5, 2.0};
+constexpr double LogoLength = 17.0;
 
 std::vector<QPointF> ChainTips(QPointF origin, double length, const ChainStyle& style)
 {
@@ -155,7 +162,7 @@ QImage DrawLogo()
     p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
     p.drawRect(QRectF(0.5, 0.5, Width - 1, Height - 1));
 
-    PhasorChain(p, QPointF(9.5, 64.5), 17.0, LogoChain);
+    PhasorChain(p, QPointF(9.5, 64.5), LogoLength, LogoChain);
     if (Lettering(p, 77)) {
         p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
         p.drawLine(QPointF(75.5, 14), QPointF(75.5, Height - 14));
@@ -164,13 +171,101 @@ QImage DrawLogo()
     return image;
 }
 
+ChainStyle IconShape(int side)
+{
+    if (side < 32)
+        return {3, 45.0, 0, 0, 0, 0, 0};
+    if (side < 64)
+        return {4, 30.0, 0, 0, 0, 0, 0};
+    return LogoChain;
+}
+
+// The logo's chain scaled to a vector length, strokes bolder by half since
+// icons are seen smaller, and never thinner than a small icon needs. The
+// smallest icons have no dots, so the bend stays visible.
+ChainStyle IconChain(int side, double length)
+{
+    const double f = length / LogoLength;
+    const ChainStyle shape = IconShape(side);
+    ChainStyle style{shape.Count,
+                     shape.StepDegrees,
+                     std::max(LogoChain.InkWidth * f * 1.5, 1.8),
+                     std::max(LogoChain.InkHead * f * 1.1, 3.0),
+                     std::max(LogoChain.ResultantWidth * f * 1.5, 2.4),
+                     std::max(LogoChain.ResultantHead * f * 1.1, 5.0),
+                     LogoChain.Dot * f * 1.1};
+    if (side < 32)
+        style.Dot = 0;
+    return style;
+}
+
+// The logo's chain on its sky, in a rounded square as desktops show icons.
+QImage DrawIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    const double s = side;
+    const double margin = side <= 16 ? 0.5 : s / 32.0;
+    const QRectF tile(margin, margin, s - 2 * margin, s - 2 * margin);
+    QLinearGradient sky(0, tile.top(), 0, tile.bottom());
+    sky.setColorAt(0, QColor(0xfb, 0xfc, 0xfe));
+    sky.setColorAt(1, QColor(0xe6, 0xec, 0xf4));
+    p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), std::max(1.0, s / 64.0)));
+    p.setBrush(sky);
+    p.drawRoundedRect(tile, s * 0.16, s * 0.16);
+
+    // Scale the chain to fill the tile less a border for strokes and dots.
+    const std::vector<QPointF> unit = ChainTips(QPointF(0, 0), 1.0, IconShape(side));
+    double left = 0, right = 0, top = 0, bottom = 0;
+    for (const QPointF& t : unit) {
+        left = std::min(left, t.x());
+        right = std::max(right, t.x());
+        top = std::min(top, t.y());
+        bottom = std::max(bottom, t.y());
+    }
+    const double pad = margin + (side < 32 ? 2.0 : s / 10.0);
+    const double length = std::min((s - 2 * pad) / (right - left), (s - 2 * pad) / (bottom - top));
+    const ChainStyle style = IconChain(side, length);
+    const QPointF origin(s / 2 - (left + right) / 2 * length, s / 2 - (top + bottom) / 2 * length);
+    PhasorChain(p, origin, length, style);
+    p.end();
+    return image;
+}
+
+// Writes whole or not at all, so a failed build leaves no half picture.
+int Save(const QImage& image, const char* path, const char* format)
+{
+    QSaveFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !file.commit()) {
+        std::fprintf(stderr, "make_logo: cannot write %s: %s\n", path, qPrintable(file.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+const char* const Usage = "usage: make_logo <logo.bmp>\n"
+                          "       make_logo --icon <side> <icon.png>   (side 16 to 512)\n";
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_logo <file.bmp>\n");
+    const bool icon = argc == 4 && std::strcmp(argv[1], "--icon") == 0;
+    if (argc != 2 && !icon) {
+        std::fputs(Usage, stderr);
         return 2;
+    }
+    int side = 0;
+    if (icon) {
+        const std::string_view text(argv[2]);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+        if (error != std::errc() || end != text.data() + text.size() || side < 16 || side > 512) {
+            std::fprintf(stderr, "make_logo: bad icon side %s\n%s", argv[2], Usage);
+            return 2;
+        }
     }
     // Qt sees only our name: a path beginning with '-' is no option to it.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -180,10 +275,5 @@ int main(int argc, char** argv)
 
     // Qt writes an RGB32 image as a 24-bit BI_RGB bitmap, which the start
     // screen's own loader reads.
-    QSaveFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::WriteOnly) || !DrawLogo().save(&file, "BMP") || !file.commit()) {
-        std::fprintf(stderr, "make_logo: cannot write %s: %s\n", argv[1], qPrintable(file.errorString()));
-        return 1;
-    }
-    return 0;
+    return icon ? Save(DrawIcon(side), argv[3], "PNG") : Save(DrawLogo(), argv[1], "BMP");
 }

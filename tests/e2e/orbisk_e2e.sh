@@ -528,7 +528,7 @@ run_from_package() {
     check "$run: the program is usr/lib/orbisk/Orbisk" test -x "$root/usr/lib/orbisk/Orbisk"
     check "$run: the logo is usr/share/orbisk/logo.bmp" cmp -s "$LOGO" "$root/usr/share/orbisk/logo.bmp"
     check "$run: the launcher is packaging/orbisk" cmp -s "$SOURCE/packaging/orbisk" "$root/usr/bin/orbisk"
-    check "$run: the icon is resources/orbisk.png" cmp -s "$SOURCE/resources/orbisk.png" "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png"
+    check "$run: the 64-pixel icon is the one the build drew" cmp -s "$BUILD/icons/64x64/apps/orbisk.png" "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png"
     check "$run: the desktop entry is packaging/orbisk.desktop" \
         cmp -s "$SOURCE/packaging/orbisk.desktop" "$root/usr/share/applications/orbisk.desktop"
     check "$run: the icon is 64 x 64" \
