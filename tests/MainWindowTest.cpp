@@ -89,6 +89,7 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
     };
     const Item items[] = {
         {"Zeichne", "Aktualisieren", "Strg+F5"}, {"Neu1", "Neu", ""}, {"Ende1", "Ende", "Strg+Q"},
+        {"BildKopieren1", "Bild kopieren", "Strg+Umschalt+C"}, {"BildSpeichern1", "Bild speichern...", "Strg+S"},
         {"Hilfe2", "Hilfe", ""}, {"Copyright1", "Info...", ""},
     };
     for (const Item& item : items) {

@@ -7,8 +7,12 @@
 #include "model/Classification.h"
 #include "model/PhasorChain.h"
 #include "platform/Guard.h"
+#include "platform/ImageFile.h"
+#include "platform/WidgetPicture.h"
 
-#include <cmath>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 
 namespace orbisk {
 
@@ -16,13 +20,6 @@ namespace {
 const QString MagnitudeCaption = QStringLiteral("Der Betrag der Resultierenden ist:");
 
 enum GraphMode { StepByStep = 0, WholeCurve = 1, NoGraph = 2 };
-
-// Two decimals are what a class reads off the projector; the diagram shows
-// the rest.
-QString MagnitudeText(Extended magnitude)
-{
-    return QString::fromStdString(FloatToStr(std::nearbyint(magnitude * 100) / 100));
-}
 
 void ShowWindow(QWidget* window)
 {
@@ -56,6 +53,8 @@ void TForm1::Hilfe2Click() { Guarded([this] { ShowWindow(helpWindow_); }); }
 void TForm1::Copyright1Click() { Guarded([this] { ShowWindow(infoWindow_); }); }
 void TForm1::Graph() { Guarded([this] { selectGraphMode(); }); }
 void TForm1::Button2Click() { Guarded([this] { sweep(); }); }
+void TForm1::BildKopieren1Click() { Guarded([this] { QGuiApplication::clipboard()->setImage(picture()); }); }
+void TForm1::BildSpeichern1Click() { Guarded([this] { savePicture(); }); }
 
 void TForm1::refresh()
 {
@@ -65,6 +64,7 @@ void TForm1::refresh()
     Canvas& marker = ui->PaintBox3->canvas();
 
     ui->PaintBox1->erase();
+    shown_.reset();
     ui->Label5->setCaption(QStringLiteral("Winkel: ") + QString::number(ui->TrackBar1->value()) + QChar(0x00B0));
 
     const ChainInputs inputs = ReadChainInputs(*this);
@@ -72,6 +72,7 @@ void TForm1::refresh()
     const DiagramPixels pixels = ComputeDiagramPixels(chain);
 
     DrawPhasorChain(diagram, pixels);
+    shown_ = ShownChain{chain.Count, chain.Length, chain.AngleDegrees, chain.Magnitude};
     const ChainVerdict verdict = ClassifyChain(
         chain, {ui->Label7->text().toStdString(), ui->Label9->text().toStdString()});
     ui->Label7->setCaption(QString::fromStdString(verdict.Maximum));
@@ -104,6 +105,7 @@ void TForm1::reset()
     ui->TrackBar1->setValue(0);
     ui->Label5->setCaption(QStringLiteral("Winkel:"));
     ui->Label4->setCaption(MagnitudeCaption);
+    shown_ = ShownChain{4, 3, 0, std::nullopt};
 
     ui->PaintBox2->erase();
     DrawGraphAxes(ui->PaintBox2->canvas());
@@ -145,6 +147,24 @@ void TForm1::selectGraphMode()
         ui->Label6->hide();
         ui->Label8->hide();
     }
+}
+
+QImage TForm1::picture()
+{
+    QWidget* const parts[] = {ui->PaintBox1, ui->Label7, ui->Label9, ui->PaintBox2,
+                              ui->Label6,    ui->Label8, ui->PaintBox3};
+    return PictureOfWidgets(*ui->ClientArea, parts, PictureCaption(shown_));
+}
+
+void TForm1::savePicture()
+{
+    // Taken before the dialog: the picture is what the window showed when
+    // the user asked.
+    const QImage image = picture();
+    const QString chosen = ChooseSaveFile(this, QDir(PicturesFolder()).filePath(PictureFileName(shown_)));
+    if (chosen.isEmpty())
+        return;
+    SaveImageFile(image, WithImageEnding(chosen));
 }
 
 std::string TForm1::CountText() const { return ui->ComboBox1->currentText().toStdString(); }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include <QImage>
+
+#include "forms/Picture.h"
 #include "model/Inputs.h"
 #include "platform/Form.h"
 
@@ -32,6 +36,8 @@ public slots:
     void Copyright1Click();
     void Graph();
     void Button2Click();
+    void BildKopieren1Click();
+    void BildSpeichern1Click();
 
 signals:
     // At the start of every refresh pass, whatever started it.
@@ -42,6 +48,9 @@ private:
     void reset();
     void sweep();
     void selectGraphMode();
+    // The diagram and, when shown, the graph with a caption, for worksheets.
+    QImage picture();
+    void savePicture();
 
     std::string CountText() const override;
     void SetCountText(const std::string& text) override;
@@ -53,6 +62,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QWidget* helpWindow_ = nullptr;
     QWidget* infoWindow_ = nullptr;
+    std::optional<ShownChain> shown_;
 };
 
 } // namespace orbisk

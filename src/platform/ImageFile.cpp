@@ -1,0 +1,155 @@
+#include "platform/ImageFile.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+
+#include "platform/Error.h"
+
+namespace orbisk {
+
+namespace {
+
+// The writer's format for an ending, or null for an ending we do not write.
+const char* FormatOf(const QString& fileName)
+{
+    const QString ending = QFileInfo(fileName).suffix().toLower();
+    if (ending == u"png")
+        return "PNG";
+    if (ending == u"jpg" || ending == u"jpeg")
+        return "JPEG";
+    if (ending == u"bmp")
+        return "BMP";
+    return nullptr;
+}
+
+[[noreturn]] void CannotSave(const QString& fileName, const QString& reason)
+{
+    throw Error(QStringLiteral("Datei %1 kann nicht gespeichert werden: %2").arg(fileName, reason).toStdString());
+}
+
+QString ReasonOf(const QFileDevice& file)
+{
+    return FileErrorReason(file.errorString());
+}
+
+SaveFileChooser& Chooser()
+{
+    static SaveFileChooser chooser;
+    return chooser;
+}
+
+// Qt's save dialog, with our ending added before the dialog looks for a
+// file to replace: its own question then covers the name we really write.
+class ImageSaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
+            const QString named = WithImageEnding(files.front());
+            if (named != files.front())
+                selectFile(named);
+        }
+        QFileDialog::accept();
+    }
+};
+
+QString AskWithDialog(QWidget* parent, const QString& suggestedPath)
+{
+    ImageSaveDialog dialog(parent, QStringLiteral("Bild speichern"));
+    // Qt's own dialog, translated like the other standard dialogs, the same
+    // on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp)"), QStringLiteral("Alle Dateien (*)")});
+    dialog.selectFile(suggestedPath);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString WithImageEnding(const QString& fileName)
+{
+    return FormatOf(fileName) ? fileName : fileName + QStringLiteral(".png");
+}
+
+QString FileErrorReason(const QString& systemText)
+{
+    struct Reason {
+        int number;
+        const char* text;
+    };
+    static const Reason reasons[] = {
+        {EISDIR, "unter diesem Namen gibt es einen Ordner"},
+        {ENOENT, "den Ordner gibt es nicht"},
+        {ENOTDIR, "den Ordner gibt es nicht"},
+        {EACCES, "keine Schreibberechtigung"},
+        {EPERM, "keine Schreibberechtigung"},
+        {EROFS, "der Datenträger ist schreibgeschützt"},
+        {ENOSPC, "der Datenträger ist voll"},
+        {EDQUOT, "der Speicherplatz ist erschöpft"},
+        {EFBIG, "die Datei wird zu groß"},
+        {ENAMETOOLONG, "der Name ist zu lang"},
+    };
+    for (const Reason& reason : reasons)
+        if (systemText == qt_error_string(reason.number))
+            return QString::fromUtf8(reason.text);
+    return systemText;
+}
+
+void SaveImageFile(const QImage& image, const QString& fileName)
+{
+    const char* format = FormatOf(fileName);
+    if (!format)
+        CannotSave(fileName, QStringLiteral("unbekanntes Bildformat"));
+    // Renaming the finished file onto a folder would fail only at the end.
+    if (QFileInfo(fileName).isDir())
+        CannotSave(fileName, FileErrorReason(qt_error_string(EISDIR)));
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        CannotSave(fileName, ReasonOf(file));
+    // Line drawings blur at the writer's default JPEG quality.
+    const int quality = qstrcmp(format, "JPEG") == 0 ? 95 : -1;
+    // A writer may ignore a failed write, and QSaveFile commits after a
+    // failed flush: the file's own error state is what counts.
+    if (!image.save(&file, format, quality) || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? ReasonOf(file)
+                                   : QStringLiteral("das Bildformat %1 kann nicht geschrieben werden")
+                                         .arg(QString::fromLatin1(format));
+        file.cancelWriting();
+        CannotSave(fileName, reason);
+    }
+    if (!file.commit())
+        CannotSave(fileName, ReasonOf(file));
+}
+
+QString PicturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
+}
+
+void SetSaveFileChooser(SaveFileChooser chooser) { Chooser() = std::move(chooser); }
+
+QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath)
+{
+    if (Chooser())
+        return Chooser()(parent, suggestedPath);
+    return AskWithDialog(parent, suggestedPath);
+}
+
+} // namespace orbisk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace orbisk {
+
+// The name as saved: PNG, JPEG and BMP by their endings; any other name gets
+// ".png", so the file always opens as the picture it is.
+QString WithImageEnding(const QString& fileName);
+
+// Writes the image whole or not at all: into a temporary file beside the
+// target, renamed over it only when everything was written. Raises an Error
+// naming the file and the reason in German; nothing is left behind then.
+void SaveImageFile(const QImage& image, const QString& fileName);
+
+// The German reason for a system error text as Qt reports it
+// (qt_error_string of errno); texts we have no words for are passed on.
+QString FileErrorReason(const QString& systemText);
+
+// Where a new picture is suggested: the user's pictures folder, or the home
+// folder when there is none.
+QString PicturesFolder();
+
+// Asks for the file to save a picture in, starting at the suggested path.
+// An empty result means the user cancelled. By default Qt's own save dialog,
+// which asks before replacing a file; tests install a chooser that answers
+// at once, an empty chooser restores the dialog.
+using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
+void SetSaveFileChooser(SaveFileChooser chooser);
+QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath);
+
+} // namespace orbisk

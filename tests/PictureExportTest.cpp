@@ -1,0 +1,248 @@
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "forms/Picture.h"
+#include "platform/ImageFile.h"
+#include "platform/WidgetPicture.h"
+#include "MainWindowControls.h"
+
+namespace orbisk {
+namespace {
+
+using testing::Find;
+
+enum GraphMode { StepByStep = 0, WholeCurve = 1, NoGraph = 2 };
+
+// Answers the save dialog at once with a set path and keeps what it was
+// offered.
+struct SaveAnswer {
+    explicit SaveAnswer(QString answer) : path(std::move(answer))
+    {
+        SetSaveFileChooser([this](QWidget*, const QString& suggested) {
+            offered.push_back(suggested);
+            return path;
+        });
+    }
+    ~SaveAnswer() { SetSaveFileChooser({}); }
+    QString path;
+    QStringList offered;
+};
+
+QStringList Entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class PictureExport : public ::testing::Test,
+                      protected testing::ShownMainWindow,
+                      protected testing::MainWindowControls {
+protected:
+    PictureExport() : ShownMainWindow({1000, 720}), MainWindowControls(form.get()) {}
+
+    void show(const char* count, const char* length, int angle)
+    {
+        set(count, length, angle);
+        form->Button1click();
+        testing::Settle();
+    }
+
+    void trigger(const char* action)
+    {
+        QAction* found = Find<QAction>(form.get(), action);
+        ASSERT_NE(found, nullptr);
+        found->trigger();
+    }
+
+    QImage copied()
+    {
+        trigger("BildKopieren1");
+        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The window's own picture of an area of its client, with the controls
+    // that lie in it taken away.
+    QImage screenGrab(QRect area)
+    {
+        QWidget* client = Find<QWidget>(form.get(), "ClientArea");
+        QWidget* const controls[] = {check, sweepButton, modes};
+        for (QWidget* control : controls)
+            control->hide();
+        const QImage grabbed = client->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        for (QWidget* control : controls)
+            control->show();
+        return grabbed;
+    }
+};
+
+TEST_F(PictureExport, TheFileMenuCopiesAndSavesBeforeItsEnd)
+{
+    auto* menu = Find<QMenu>(form.get(), "Datei1");
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(items, (QStringList{"Zeichne", "Neu1", "BildKopieren1", "BildSpeichern1", "-", "Ende1"}));
+}
+
+TEST_F(PictureExport, TheCopiedPictureIsTheScreensDiagramAndGraphWithACaption)
+{
+    const struct {
+        const char* what;
+        int mode;
+        QRect area;
+    } cases[] = {
+        // From the diagram's top left corner to the graph's and the marker's
+        // right edge, the gap between them as on the screen.
+        {"with the graph", StepByStep, {8, 152, 977, 505}},
+        {"with the whole curve", WholeCurve, {8, 152, 977, 505}},
+        {"without the graph", NoGraph, {8, 152, 705, 505}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        selectMode(c.mode);
+        show("4", "3", 132);
+        if (c.mode == WholeCurve)
+            form->Button2Click();
+        const QImage picture = copied();
+        const int captionHeight = CaptionHeight(*form);
+        ASSERT_EQ(picture.size(), c.area.size() + QSize(0, captionHeight));
+        EXPECT_EQ(picture.copy(0, 0, c.area.width(), c.area.height()), screenGrab(c.area));
+
+        // One line of the caption below, in the window's font, on the
+        // window's background.
+        const QImage caption = picture.copy(0, c.area.height(), picture.width(), captionHeight);
+        const QRgb background = caption.pixel(0, 0);
+        int left = caption.width(), right = -1, top = caption.height(), bottom = -1;
+        for (int y = 0; y < caption.height(); ++y)
+            for (int x = 0; x < caption.width(); ++x)
+                if (caption.pixel(x, y) != background) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        const QFontMetrics metrics(form->font());
+        const QString text = QString::fromUtf8("Anzahl 4 · Länge 3 · Winkel 132° · Betrag 3,27");
+        EXPECT_NEAR(right - left + 1, metrics.horizontalAdvance(text), 3);
+        EXPECT_LE(bottom - top + 1, metrics.height());
+        EXPECT_GT(top, 0);
+        EXPECT_LT(bottom, captionHeight - 1);
+    }
+}
+
+TEST(PictureCaption, NamesWhatTheDiagramWasDrawnFrom)
+{
+    const struct {
+        std::optional<ShownChain> shown;
+        const char* caption;
+        const char* fileName;
+    } cases[] = {
+        {ShownChain{4, 3, 132, 3.2657L}, "Anzahl 4 · Länge 3 · Winkel 132° · Betrag 3,27", "Zeigerdiagramm-4-3-132.png"},
+        {ShownChain{2, 2.5L, 0, 5}, "Anzahl 2 · Länge 2,5 · Winkel 0° · Betrag 5", "Zeigerdiagramm-2-2,5-0.png"},
+        // After "Neu" the diagram is empty: no result to name.
+        {ShownChain{4, 3, 0, std::nullopt}, "Anzahl 4 · Länge 3 · Winkel 0°", "Zeigerdiagramm-4-3-0.png"},
+        {std::nullopt, "", "Zeigerdiagramm.png"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureCaption(c.shown), QString::fromUtf8(c.caption));
+        EXPECT_EQ(PictureFileName(c.shown), QString::fromUtf8(c.fileName));
+    }
+}
+
+TEST_F(PictureExport, SavingWritesTheCopiedPictureUnderTheChosenName)
+{
+    show("4", "3", 132);
+    const QImage picture = copied();
+    const struct {
+        const char* answer;
+        const char* written;
+        QByteArray format;
+    } cases[] = {
+        {"bild.png", "bild.png", "png"},
+        {"bild", "bild.png", "png"},
+        {"bild.txt", "bild.txt.png", "png"},
+        {"bild.bmp", "bild.bmp", "bmp"},
+        {"bild.jpg", "bild.jpg", "jpeg"},
+        {"bild.jpeg", "bild.jpeg", "jpeg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        QTemporaryDir scratch;
+        const SaveAnswer answer(scratch.filePath(QString::fromUtf8(c.answer)));
+        trigger("BildSpeichern1");
+        EXPECT_TRUE(errors.boxes.empty());
+        EXPECT_EQ(Entries(scratch.path()), QStringList{QString::fromUtf8(c.written)});
+        QImageReader reader(scratch.filePath(QString::fromUtf8(c.written)));
+        EXPECT_EQ(reader.format(), c.format);
+        const QImage back = reader.read().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(back.size(), picture.size());
+        if (c.format != "jpeg") {
+            EXPECT_EQ(back, picture);
+        }
+    }
+}
+
+TEST_F(PictureExport, TheDialogOffersTheShownChainInThePicturesFolder)
+{
+    show("4", "3", 132);
+    const SaveAnswer cancelled{QString()};
+    trigger("BildSpeichern1");
+    ASSERT_EQ(cancelled.offered.size(), 1);
+    EXPECT_EQ(cancelled.offered.front(), QDir(PicturesFolder()).filePath("Zeigerdiagramm-4-3-132.png"));
+    EXPECT_TRUE(errors.boxes.empty());
+
+    // Typed but not yet drawn: the picture still shows the chain of 4.
+    count->setEditText("5");
+    trigger("BildSpeichern1");
+    EXPECT_EQ(cancelled.offered.back(), QDir(PicturesFolder()).filePath("Zeigerdiagramm-4-3-132.png"));
+    form->Neu1Click();
+    trigger("BildSpeichern1");
+    EXPECT_EQ(cancelled.offered.back(), QDir(PicturesFolder()).filePath("Zeigerdiagramm-4-3-0.png"));
+}
+
+TEST_F(PictureExport, ASaveThatFailsShowsWhyLeavesNothingAndTheProgramGoesOn)
+{
+    show("4", "3", 132);
+    QTemporaryDir scratch;
+    QFile plain(scratch.filePath("text.txt"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_TRUE(QDir(scratch.path()).mkdir("ordner.png"));
+    const struct {
+        const char* what;
+        QString answer;
+        const char* reason;
+    } cases[] = {
+        {"a name that is a folder", scratch.filePath("ordner.png"), "unter diesem Namen gibt es einen Ordner"},
+        {"a folder that is a file", scratch.filePath("text.txt/bild.png"), "den Ordner gibt es nicht"},
+        {"a folder without write permission", "/sys/bild.png", "keine Schreibberechtigung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.boxes.clear();
+        const SaveAnswer answer(c.answer);
+        trigger("BildSpeichern1");
+        ASSERT_EQ(errors.boxes.size(), 1u);
+        EXPECT_EQ(errors.boxes[0].caption, ApplicationTitle());
+        EXPECT_EQ(errors.boxes[0].text,
+                  "Datei " + c.answer + " kann nicht gespeichert werden: " + QString::fromUtf8(c.reason) + ".");
+        EXPECT_EQ(Entries(scratch.path()), (QStringList{"ordner.png", "text.txt"}));
+        EXPECT_TRUE(Entries(scratch.filePath("ordner.png")).isEmpty());
+    }
+    // The next save works.
+    errors.boxes.clear();
+    const SaveAnswer answer(scratch.filePath("bild.png"));
+    trigger("BildSpeichern1");
+    EXPECT_TRUE(errors.boxes.empty());
+    EXPECT_TRUE(QFileInfo::exists(scratch.filePath("bild.png")));
+}
+
+} // namespace
+} // namespace orbisk
