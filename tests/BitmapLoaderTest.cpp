@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -15,6 +18,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace orbisk {
 namespace {
@@ -201,21 +210,41 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 // ------------------------------------------------------------ LoadBitmapFile
 
+// Loads on a thread of its own. Should the open wait for a writer to a pipe,
+// one is opened to set it free, and the wait is a failure, not a hang.
+std::string LoadMessageUnblocked(const std::string& name)
+{
+    auto load = std::async(std::launch::async, [name] { return MessageOf([&] { LoadBitmapFile(name); }); });
+    if (load.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+        ADD_FAILURE() << "opening " << name << " waits";
+        const int writer = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    return load.get();
+}
+
 TEST(LoadBitmapFile, ReportsEachKindOfFile)
 {
-    enum class Setup { Missing, Directory, File };
+    enum class Setup { Missing, Directory, Fifo, Socket, Device, LinkToFile, DanglingLink, File };
     struct Case {
         const char* name;
         Setup setup;
         QByteArray content;
         std::string message; // empty: loads
     };
+    const std::string cannotOpen = "Datei logo.bmp kann nicht geöffnet werden";
     QByteArray cutInInfoHeader = Build(TrueColor()).left(30);
     QByteArray shortPixels = Build(TrueColor());
     shortPixels.chop(1);
     const std::vector<Case> cases = {
-        {"missing", Setup::Missing, {}, "Datei logo.bmp kann nicht geöffnet werden"},
-        {"directory", Setup::Directory, {}, "Datei logo.bmp kann nicht geöffnet werden"},
+        {"missing", Setup::Missing, {}, cannotOpen},
+        {"directory", Setup::Directory, {}, cannotOpen},
+        {"named pipe without a writer", Setup::Fifo, {}, cannotOpen},
+        {"socket", Setup::Socket, {}, cannotOpen},
+        {"link to a device", Setup::Device, {}, cannotOpen},
+        {"link to nothing", Setup::DanglingLink, {}, cannotOpen},
+        {"link to a bitmap", Setup::LinkToFile, Build(TrueColor()), ""},
         {"1 byte", Setup::File, "B", kStreamRead},
         {"13 bytes", Setup::File, QByteArray("BM").append(11, '\0'), kStreamRead},
         {"14 bytes BM", Setup::File, QByteArray("BM").append(12, '\0'), kStreamRead},
@@ -228,16 +257,47 @@ TEST(LoadBitmapFile, ReportsEachKindOfFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InFolder folder;
-        if (c.setup == Setup::Directory) {
+        int socket = -1;
+        switch (c.setup) {
+        case Setup::Missing:
+            break;
+        case Setup::Directory:
             ASSERT_TRUE(QDir(folder.Path(".")).mkdir("logo.bmp"));
-        } else if (c.setup == Setup::File) {
+            break;
+        case Setup::Fifo:
+            ASSERT_EQ(::mkfifo("logo.bmp", 0600), 0);
+            break;
+        case Setup::Socket: {
+            socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            ASSERT_GE(socket, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strcpy(address.sun_path, "logo.bmp");
+            ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            ASSERT_EQ(::listen(socket, 1), 0);
+            break;
+        }
+        case Setup::Device:
+            ASSERT_EQ(::symlink("/dev/null", "logo.bmp"), 0);
+            break;
+        case Setup::DanglingLink:
+            ASSERT_EQ(::symlink("fehlt.bmp", "logo.bmp"), 0);
+            break;
+        case Setup::LinkToFile:
+            WriteFile(folder.Path("echt.bmp"), c.content);
+            ASSERT_EQ(::symlink("echt.bmp", "logo.bmp"), 0);
+            break;
+        case Setup::File:
             WriteFile(folder.Path("logo.bmp"), c.content);
+            break;
         }
         if (c.message.empty()) {
             ExpectPixels(LoadBitmapFile("logo.bmp"), 3, 2, {{kRed, kGreen, kBlue}, {kWhite, kBlack, kGrey}});
         } else {
-            EXPECT_EQ(MessageOf([] { LoadBitmapFile("logo.bmp"); }), c.message);
+            EXPECT_EQ(LoadMessageUnblocked("logo.bmp"), c.message);
         }
+        if (socket >= 0)
+            ::close(socket);
     }
 }
 
@@ -558,7 +618,6 @@ TEST(DecodeBitmap, RejectsInvalidHeaders)
         {"pixels inside the file header", TrueColor, set32(kOffBits, 0)},
         {"pixels inside the info header", TrueColor, set32(kOffBits, 40)},
         {"pixels inside the palette", Paletted, set32(kOffBits, 54 + 3 * 4 - 1)},
-        {"pixels beyond the file", TrueColor, [](QByteArray& b) { Put32(b, kOffBits, std::uint32_t(b.size() + 1)); }},
         {"pixel offset 2^32 - 1", TrueColor, set32(kOffBits, 0xFFFFFFFF)},
         {"pixels past 80 MiB", TrueColor, set32(kOffBits, 80u * 1024 * 1024)},
         {"zero red mask", fields16, set32(kMasks, 0)},
@@ -593,9 +652,25 @@ TEST(DecodeBitmap, ShortInputIsAStreamError)
     QByteArray topDownShort = Build(TrueColor());
     Put32(topDownShort, kHeight, std::uint32_t(-3));
     EXPECT_EQ(DecodeMessage(topDownShort), kStreamRead);
+
+    // Sound headers and caps: the pixels are merely missing.
+    QByteArray offsetPastTheEnd = Build(TrueColor());
+    Put32(offsetPastTheEnd, kOffBits, std::uint32_t(offsetPastTheEnd.size() + 1));
+    EXPECT_EQ(DecodeMessage(offsetPastTheEnd), kStreamRead);
+    Put32(offsetPastTheEnd, kOffBits, 79u * 1024 * 1024);
+    EXPECT_EQ(DecodeMessage(offsetPastTheEnd), kStreamRead);
+
+    // The cut counts, not a bad index in the rows before it.
+    QByteArray badIndexThenCut = Build(Paletted());
+    badIndexThenCut[54 + 3 * 4] = 3;
+    ASSERT_EQ(DecodeMessage(badIndexThenCut), kInvalid);
+    badIndexThenCut.chop(1);
+    EXPECT_EQ(DecodeMessage(badIndexThenCut), kStreamRead);
 }
 
-// Whatever a cut-off file has left, it is short, not invalid.
+// Whatever a cut-off file has left, it is short, not invalid: cut anywhere,
+// in the headers, the palette, a gap before the pixels or the pixels, and
+// read from a file as from memory.
 TEST(DecodeBitmap, EveryPrefixOfAValidFileIsAStreamError)
 {
     Bmp fields;
@@ -609,12 +684,23 @@ TEST(DecodeBitmap, EveryPrefixOfAValidFileIsAStreamError)
     core.bpp = 4;
     Bmp v5 = TrueColor();
     v5.headerSize = 124;
-    for (const Bmp& bmp : {TrueColor(), Paletted(), fields, core, v5}) {
+    Bmp gap = Paletted();
+    gap.gap = 7;
+    Bmp tableAndGap = TrueColor();
+    tableAndGap.palette = {kBlue, kRed}; // optional with 24 bits
+    tableAndGap.gap = 5;
+
+    InFolder folder;
+    for (const Bmp& bmp : {TrueColor(), Paletted(), fields, core, v5, gap, tableAndGap}) {
         const QByteArray whole = Build(bmp);
         ASSERT_NO_THROW(DecodeBitmap(whole));
-        for (int length = 1; length < whole.size(); ++length)
-            EXPECT_EQ(DecodeMessage(whole.left(length)), kStreamRead) << "header " << bmp.headerSize << ", " << length
-                                                                      << " of " << whole.size() << " bytes";
+        for (int length = 1; length < whole.size(); ++length) {
+            SCOPED_TRACE(::testing::Message() << "header " << bmp.headerSize << ", " << bmp.bpp << " bits, " << length
+                                            << " of " << whole.size() << " bytes");
+            EXPECT_EQ(DecodeMessage(whole.left(length)), kStreamRead);
+            WriteFile(folder.Path("logo.bmp"), whole.left(length));
+            EXPECT_EQ(MessageOf([] { LoadBitmapFile("logo.bmp"); }), kStreamRead);
+        }
     }
 }
 

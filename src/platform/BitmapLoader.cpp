@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <vector>
 
-#include <QFile>
-#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orbisk {
 
@@ -22,9 +25,14 @@ constexpr std::int64_t FileHeaderBytes = 14;
 constexpr std::uint32_t CompressionRgb = 0;
 constexpr std::uint32_t CompressionBitfields = 3;
 
-// The first read of a file; far more than the largest headers and palette
-// (14 + 124 + 256 * 4), so a huge file is judged before we read on.
-constexpr std::int64_t ProbeBytes = 64 * 1024;
+// The largest headers with the largest table: all of it is at hand before
+// the headers are judged.
+constexpr std::int64_t HeadersMaxBytes = FileHeaderBytes + 124 + 256 * 4;
+
+// What a file is read in; it holds the headers or one row of the widest
+// image, never the whole file.
+constexpr std::int64_t InputBufferBytes = 64 * 1024;
+static_assert(InputBufferBytes >= HeadersMaxBytes && InputBufferBytes >= MaxBitmapSide * 4);
 
 [[noreturn]] void ThrowStreamRead() { throw Error(StreamReadError); }
 [[noreturn]] void ThrowInvalid() { throw Error(InvalidBitmap); }
@@ -37,6 +45,68 @@ std::uint32_t U32(const unsigned char* p)
 }
 
 std::int32_t S32(const unsigned char* p) { return static_cast<std::int32_t>(U32(p)); }
+
+// The bytes of a bitmap in reading order: all in memory, or read from a file
+// as the decoder asks for them, so that a file is never held whole.
+class Input {
+public:
+    explicit Input(const QByteArray& bytes)
+        : data_(reinterpret_cast<const unsigned char*>(bytes.constData())), length_(bytes.size())
+    {
+    }
+
+    explicit Input(int fd) : fd_(fd), buffer_(std::size_t(InputBufferBytes)), data_(buffer_.data()) {}
+
+    // Makes n bytes from the read position available, fewer only where the
+    // data ends; returns how many there are.
+    std::int64_t Fill(std::int64_t n)
+    {
+        if (Available() < n && fd_ >= 0)
+            Read(n);
+        return Available();
+    }
+
+    // The available bytes; valid until the next Fill.
+    const unsigned char* Here() const { return data_ + (position_ - start_); }
+
+    void Skip(std::int64_t n) { position_ += n; }
+    std::int64_t Position() const { return position_; }
+
+private:
+    std::int64_t Available() const { return std::max<std::int64_t>(0, start_ + length_ - position_); }
+
+    void Read(std::int64_t n)
+    {
+        if (position_ <= start_ + length_) {
+            const std::int64_t keep = start_ + length_ - position_;
+            std::memmove(buffer_.data(), Here(), std::size_t(keep));
+            length_ = keep;
+        } else {
+            // A gap before the pixels is not read, only passed over.
+            if (::lseek(fd_, position_, SEEK_SET) < 0)
+                ThrowStreamRead();
+            length_ = 0;
+        }
+        start_ = position_;
+        while (length_ < n) {
+            const ssize_t got = ::read(fd_, buffer_.data() + length_, buffer_.size() - std::size_t(length_));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                ThrowStreamRead();
+            if (got == 0)
+                break;
+            length_ += got;
+        }
+    }
+
+    int fd_ = -1;
+    std::vector<unsigned char> buffer_;
+    const unsigned char* data_ = nullptr;
+    std::int64_t start_ = 0;  // offset of data_[0]
+    std::int64_t length_ = 0; // bytes in data_
+    std::int64_t position_ = 0;
+};
 
 // One colour channel of a 16- or 32-bit pixel.
 struct Channel {
@@ -67,7 +137,6 @@ struct Layout {
     std::int64_t Height = 0; // rows, always positive
     bool TopDown = false;
     int Bpp = 0;
-    bool Masked = false; // 16 or 32 bits, read through the channel masks
     bool Alpha = false;
     std::array<Channel, 4> Channels{}; // red, green, blue, alpha
     std::int64_t PaletteOffset = 0;
@@ -75,7 +144,6 @@ struct Layout {
     std::int64_t PaletteEntryBytes = 4;
     std::int64_t PixelOffset = 0;
     std::int64_t Stride = 0;
-    std::int64_t End = 0; // offset just past the pixel data
 };
 
 bool KnownHeaderSize(std::uint32_t size)
@@ -83,11 +151,11 @@ bool KnownHeaderSize(std::uint32_t size)
     return size == 12 || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-// Checks the headers against themselves and against the bytes at hand. With
-// complete false the bytes are only the start of a file, and checks that need
-// its end are left to the full decode. Header faults are judged before
-// truncation, so an absurd header in a short file is invalid, not short.
-Layout ParseLayout(const unsigned char* p, std::int64_t size, bool complete)
+// Checks the headers against themselves and against the size bytes at hand
+// (all of the file, or at least HeadersMaxBytes of it). Header faults are
+// judged before truncation, so an absurd header in a short file is invalid,
+// not short. Whether the pixels are all there shows only while reading them.
+Layout ParseLayout(const unsigned char* p, std::int64_t size)
 {
     if (size < FileHeaderBytes)
         ThrowStreamRead();
@@ -130,7 +198,8 @@ Layout ParseLayout(const unsigned char* p, std::int64_t size, bool complete)
                             : (l.Bpp == 1 || l.Bpp == 4 || l.Bpp == 8 || l.Bpp == 16 || l.Bpp == 24 || l.Bpp == 32);
     if (!bppOk)
         ThrowInvalid();
-    if (compression != CompressionRgb && !(compression == CompressionBitfields && (l.Bpp == 16 || l.Bpp == 32)))
+    const bool bitfields = compression == CompressionBitfields;
+    if (compression != CompressionRgb && !(bitfields && (l.Bpp == 16 || l.Bpp == 32)))
         ThrowInvalid();
     if (l.Width > MaxBitmapSide || l.Height > MaxBitmapSide || l.Width * l.Height * 4 > MaxBitmapPixelBytes)
         ThrowInvalid();
@@ -146,18 +215,16 @@ Layout ParseLayout(const unsigned char* p, std::int64_t size, bool complete)
     }
 
     // Masks follow a 40-byte header; the larger headers hold them.
-    const bool bitfields = compression == CompressionBitfields;
     const std::int64_t maskBytes = bitfields && headerSize == 40 ? 12 : 0;
     const std::int64_t masksAt = FileHeaderBytes + 40;
     l.PaletteOffset = FileHeaderBytes + headerSize + maskBytes;
     const std::int64_t headersEnd = l.PaletteOffset + l.PaletteCount * l.PaletteEntryBytes;
     l.PixelOffset = U32(p + 10);
     l.Stride = ((l.Width * l.Bpp + 31) / 32) * 4;
-    l.End = l.PixelOffset + l.Stride * l.Height;
-    if (l.PixelOffset < headersEnd || l.End > MaxBitmapFileBytes)
+    const std::int64_t end = l.PixelOffset + l.Stride * l.Height;
+    if (l.PixelOffset < headersEnd || end > MaxBitmapFileBytes)
         ThrowInvalid();
 
-    l.Masked = l.Bpp == 16 || l.Bpp == 32;
     if (bitfields) {
         if (size < masksAt + 12)
             ThrowStreamRead();
@@ -182,99 +249,125 @@ Layout ParseLayout(const unsigned char* p, std::int64_t size, bool complete)
 
     if (size < headersEnd)
         ThrowStreamRead();
-    if (complete) {
-        if (l.PixelOffset > size)
-            ThrowInvalid();
-        if (l.End > size)
-            ThrowStreamRead();
-    }
     return l;
 }
 
-QImage Decode(const unsigned char* p, const Layout& l)
-{
-    std::vector<QRgb> palette(std::size_t(l.PaletteCount));
-    for (std::int64_t i = 0; i < l.PaletteCount; ++i) {
-        const unsigned char* e = p + l.PaletteOffset + i * l.PaletteEntryBytes;
-        palette[std::size_t(i)] = qRgb(e[2], e[1], e[0]);
+// Palette colours by index. An index past the table is remembered, not
+// thrown at once, so that a file cut further on still reads as short.
+class Palette {
+public:
+    Palette(const unsigned char* p, const Layout& l)
+    {
+        colours_.resize(std::size_t(l.PaletteCount));
+        for (std::int64_t i = 0; i < l.PaletteCount; ++i) {
+            const unsigned char* e = p + l.PaletteOffset + i * l.PaletteEntryBytes;
+            colours_[std::size_t(i)] = qRgb(e[2], e[1], e[0]);
+        }
     }
+
+    QRgb operator[](unsigned index)
+    {
+        if (index < colours_.size())
+            return colours_[index];
+        pastTheEnd_ = true;
+        return 0;
+    }
+
+    bool PastTheEnd() const { return pastTheEnd_; }
+
+private:
+    std::vector<QRgb> colours_;
+    bool pastTheEnd_ = false;
+};
+
+void DecodeRow(const unsigned char* src, QRgb* dst, const Layout& l, Palette& palette)
+{
+    const int width = int(l.Width);
+    if (l.Bpp <= 8) {
+        const unsigned indexMask = (1u << l.Bpp) - 1;
+        for (int x = 0; x < width; ++x) {
+            const int bit = x * l.Bpp;
+            dst[x] = palette[(src[bit >> 3] >> (8 - l.Bpp - (bit & 7))) & indexMask];
+        }
+    } else if (l.Bpp == 24) {
+        for (int x = 0; x < width; ++x, src += 3)
+            dst[x] = qRgb(src[2], src[1], src[0]);
+    } else {
+        const auto& ch = l.Channels;
+        const int step = l.Bpp / 8;
+        for (int x = 0; x < width; ++x, src += step) {
+            const std::uint32_t v = step == 2 ? U16(src) : U32(src);
+            dst[x] = qRgba(ch[0].Value(v), ch[1].Value(v), ch[2].Value(v), l.Alpha ? ch[3].Value(v) : 255);
+        }
+    }
+}
+
+void DecodeRows(Input& in, const Layout& l, Palette& palette, QImage& image)
+{
+    for (std::int64_t row = 0; row < l.Height; ++row) {
+        if (in.Fill(l.Stride) < l.Stride)
+            ThrowStreamRead();
+        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(int(l.TopDown ? row : l.Height - 1 - row)));
+        DecodeRow(in.Here(), dst, l, palette);
+        in.Skip(l.Stride);
+    }
+}
+
+QImage Decode(Input& in)
+{
+    const std::int64_t size = in.Fill(HeadersMaxBytes);
+    if (size == 0)
+        return QImage();
+    const unsigned char* p = in.Here();
+    const Layout l = ParseLayout(p, size);
+    Palette palette(p, l);
 
     QImage image(int(l.Width), int(l.Height), l.Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
         throw std::bad_alloc();
-
-    const int width = int(l.Width);
-    const auto& ch = l.Channels;
-    for (std::int64_t row = 0; row < l.Height; ++row) {
-        const unsigned char* src = p + l.PixelOffset + row * l.Stride;
-        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(int(l.TopDown ? row : l.Height - 1 - row)));
-        if (l.Bpp <= 8) {
-            const unsigned indexMask = (1u << l.Bpp) - 1;
-            for (int x = 0; x < width; ++x) {
-                const int bit = x * l.Bpp;
-                const unsigned index = (src[bit >> 3] >> (8 - l.Bpp - (bit & 7))) & indexMask;
-                if (index >= palette.size())
-                    ThrowInvalid();
-                dst[x] = palette[index];
-            }
-        } else if (l.Bpp == 24) {
-            for (int x = 0; x < width; ++x, src += 3)
-                dst[x] = qRgb(src[2], src[1], src[0]);
-        } else {
-            const int step = l.Bpp / 8;
-            for (int x = 0; x < width; ++x, src += step) {
-                const std::uint32_t v = step == 2 ? U16(src) : U32(src);
-                dst[x] = qRgba(ch[0].Value(v), ch[1].Value(v), ch[2].Value(v), l.Alpha ? ch[3].Value(v) : 255);
-            }
-        }
-    }
+    in.Skip(l.PixelOffset);
+    DecodeRows(in, l, palette, image);
+    if (palette.PastTheEnd())
+        ThrowInvalid();
     return image;
 }
 
-// Appends from the file until it holds limit bytes or the file ends.
-void ReadUpTo(QFile& file, QByteArray& bytes, std::int64_t limit)
-{
-    constexpr std::int64_t Chunk = 1024 * 1024;
-    bytes.reserve(qsizetype(std::min<std::int64_t>(limit, std::max<std::int64_t>(file.size(), bytes.size()))));
-    while (bytes.size() < limit) {
-        const qsizetype old = bytes.size();
-        const qsizetype want = qsizetype(std::min<std::int64_t>(limit - old, Chunk));
-        bytes.resize(old + want);
-        const qint64 got = file.read(bytes.data() + old, want);
-        if (got < 0)
-            ThrowStreamRead();
-        bytes.resize(old + qsizetype(got));
-        if (got == 0)
-            break;
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
     }
-}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
 
 } // namespace
 
 QImage DecodeBitmap(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
-        return QImage();
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    return Decode(p, ParseLayout(p, bytes.size(), true));
+    Input in(bytes);
+    return Decode(in);
 }
 
 QImage LoadBitmapFile(const std::string& fileName)
 {
-    const QString name = QString::fromStdString(fileName);
-    QFile file(name);
-    if (name.isEmpty() || QFileInfo(name).isDir() || !file.open(QIODevice::ReadOnly))
-        throw Error("Datei " + fileName + " kann nicht geöffnet werden");
-
-    QByteArray bytes;
-    ReadUpTo(file, bytes, ProbeBytes);
-    if (bytes.size() == ProbeBytes) {
-        // Possibly a huge file: read on only as far as the headers ask.
-        const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-        const Layout l = ParseLayout(p, bytes.size(), false);
-        ReadUpTo(file, bytes, l.End);
-    }
-    return DecodeBitmap(bytes);
+    const auto cannotOpen = [&] { return Error("Datei " + fileName + " kann nicht geöffnet werden"); };
+    // Non-blocking, so a pipe or a device cannot hold us in open(); then the
+    // open file itself is checked, which a swap after a check by name could
+    // not fool. O_NONBLOCK does nothing to reads of a regular file.
+    const FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw cannotOpen();
+    Input in(file.Get());
+    return Decode(in);
 }
 
 } // namespace orbisk

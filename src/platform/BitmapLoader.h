@@ -19,7 +19,8 @@ namespace orbisk {
 // top-down rows. Rejected as invalid: RLE, JPEG/PNG payloads, pixels that
 // index past the palette.
 //
-// The result is Format_RGB32, or Format_ARGB32 with an alpha mask.
+// The result is Format_RGB32, or Format_ARGB32 with an alpha mask. A file is
+// decoded as it is read: beside the image only a small buffer is held.
 
 // Caps, so a hostile header cannot make us allocate or read without bound.
 inline constexpr std::int64_t MaxBitmapSide = 8192;
@@ -28,7 +29,9 @@ inline constexpr std::int64_t MaxBitmapPixelBytes = 64 * 1024 * 1024; // width *
 inline constexpr std::int64_t MaxBitmapFileBytes = 80 * 1024 * 1024;
 
 // Reads and decodes a file. An empty file gives a null image. Throws Error:
-//   "Datei <fileName> kann nicht geöffnet werden" - cannot open for reading
+//   "Datei <fileName> kann nicht geöffnet werden" - cannot open for reading,
+//       or not a regular file (a link to one is fine); never waits on a pipe
+//       or a device
 //   "Stream-Read-Fehler" - the file ends inside a header, the palette or the pixels
 //   "Bitmap ist ungültig" - not a bitmap, or one we do not accept
 QImage LoadBitmapFile(const std::string& fileName);
