@@ -73,6 +73,7 @@ struct Bmp {
     int gap = 0;                             // bytes between palette and pixels
     // Top row first: palette indices, QRgb for 24 bits, raw values for 16/32.
     std::vector<std::vector<std::uint32_t>> rows;
+    QByteArray data; // stored as it is in place of rows: run-length data
 };
 
 QByteArray Build(const Bmp& b)
@@ -112,6 +113,7 @@ QByteArray Build(const Bmp& b)
     }
     out.append(b.gap, '\0');
     Put32(out, kOffBits, std::uint32_t(out.size()));
+    out += b.data;
 
     const int stride = ((b.width * b.bpp + 31) / 32) * 4;
     const int count = int(b.rows.size());
@@ -136,6 +138,15 @@ QByteArray Build(const Bmp& b)
         out += packed;
     }
     Put32(out, 2, std::uint32_t(out.size()));
+    return out;
+}
+
+// Bytes written as numbers, for run-length data.
+QByteArray Bytes(std::initializer_list<int> values)
+{
+    QByteArray out;
+    for (int v : values)
+        out += char(v);
     return out;
 }
 
@@ -578,6 +589,14 @@ TEST(DecodeBitmap, RejectsInvalidHeaders)
         b.rows = {{1}};
         return b;
     };
+    const auto rle8 = [] {
+        Bmp b;
+        b.bpp = 8;
+        b.compression = 1;
+        b.palette = {kBlack, kWhite};
+        b.data = Bytes({1, 1, 0, 1});
+        return b;
+    };
     const std::vector<Case> cases = {
         {"not BM", TrueColor, set16(0, 'B' | 'N' << 8)},
         {"header size 0", TrueColor, set32(kHeaderSize, 0)},
@@ -598,8 +617,11 @@ TEST(DecodeBitmap, RejectsInvalidHeaders)
         {"core width 0", core, set16(18, 0)},
         {"core height 0", core, set16(20, 0)},
         {"core planes 3", core, set16(22, 3)},
-        {"RLE8", Paletted, set32(kCompression, 1)},
-        {"RLE4", Paletted, set32(kCompression, 2)},
+        {"RLE8 with 4 bits", rle8, set16(kBpp, 4)},
+        {"RLE8 with 24 bits", TrueColor, set32(kCompression, 1)},
+        {"RLE4 with 8 bits", Paletted, set32(kCompression, 2)},
+        {"top-down RLE8", rle8, set32(kHeight, std::uint32_t(-1))},
+        {"RLE8 pixels past 80 MiB", rle8, set32(kOffBits, 80u * 1024 * 1024 - 1)},
         {"bitfields with 24 bits", TrueColor, set32(kCompression, 3)},
         {"JPEG", TrueColor, set32(kCompression, 4)},
         {"PNG", TrueColor, set32(kCompression, 5)},
@@ -669,8 +691,8 @@ TEST(DecodeBitmap, ShortInputIsAStreamError)
 }
 
 // Whatever a cut-off file has left, it is short, not invalid: cut anywhere,
-// in the headers, the palette, a gap before the pixels or the pixels, and
-// read from a file as from memory.
+// in the headers, the palette, a gap before the pixels, the pixels or the
+// run-length data, and read from a file as from memory.
 TEST(DecodeBitmap, EveryPrefixOfAValidFileIsAStreamError)
 {
     Bmp fields;
@@ -689,9 +711,21 @@ TEST(DecodeBitmap, EveryPrefixOfAValidFileIsAStreamError)
     Bmp tableAndGap = TrueColor();
     tableAndGap.palette = {kBlue, kRed}; // optional with 24 bits
     tableAndGap.gap = 5;
+    Bmp rle8;
+    rle8.width = 5;
+    rle8.height = 2;
+    rle8.bpp = 8;
+    rle8.compression = 1;
+    rle8.palette = {kBlack, kWhite, kRed};
+    rle8.gap = 3;
+    rle8.data = Bytes({2, 1, 0, 3, 2, 1, 2, 0, 0, 0, 0, 2, 1, 0, 1, 1, 0, 1});
+    Bmp rle4 = rle8;
+    rle4.bpp = 4;
+    rle4.compression = 2;
+    rle4.data = Bytes({5, 0x12, 0, 0, 0, 5, 0x21, 0x02, 0x10, 0, 0, 1});
 
     InFolder folder;
-    for (const Bmp& bmp : {TrueColor(), Paletted(), fields, core, v5, gap, tableAndGap}) {
+    for (const Bmp& bmp : {TrueColor(), Paletted(), fields, core, v5, gap, tableAndGap, rle8, rle4}) {
         const QByteArray whole = Build(bmp);
         ASSERT_NO_THROW(DecodeBitmap(whole));
         for (int length = 1; length < whole.size(); ++length) {
@@ -700,6 +734,186 @@ TEST(DecodeBitmap, EveryPrefixOfAValidFileIsAStreamError)
             EXPECT_EQ(DecodeMessage(whole.left(length)), kStreamRead);
             WriteFile(folder.Path("logo.bmp"), whole.left(length));
             EXPECT_EQ(MessageOf([] { LoadBitmapFile("logo.bmp"); }), kStreamRead);
+        }
+    }
+}
+
+// ------------------------------------------------------------ run-length data
+
+// Sixteen colours, told apart by index.
+std::vector<QRgb> Palette16()
+{
+    std::vector<QRgb> colours;
+    for (int i = 0; i < 16; ++i)
+        colours.push_back(qRgb(i * 17, 255 - i * 17, (i * 67) & 0xFF));
+    return colours;
+}
+
+TEST(DecodeBitmap, RunLengthData)
+{
+    struct Case {
+        const char* name;
+        int bpp;
+        int width;
+        int height;
+        QByteArray data;
+        std::vector<std::string> expected; // top row first, a hex digit a pixel; empty: message
+        std::string message = "";
+        std::uint32_t colorsUsed = 16;
+    };
+    const std::vector<Case> cases = {
+        {"runs, end of every line, then end of bitmap", 8, 5, 3,
+         Bytes({3, 1, 2, 2, 0, 0, 5, 3, 0, 0, 1, 4, 4, 5, 0, 0, 0, 1}), {"45555", "33333", "11122"}},
+        {"absolute runs, the odd one padded", 8, 5, 2, Bytes({0, 3, 1, 2, 3, 0, 2, 4, 0, 0, 0, 4, 5, 6, 7, 8, 1, 9, 0, 1}),
+         {"56789", "12344"}},
+        {"skipped by a move: index 0", 8, 5, 3, Bytes({1, 1, 0, 2, 2, 1, 2, 7, 0, 1}), {"00000", "00077", "10000"}},
+        {"end of line and of bitmap early: index 0", 8, 5, 3, Bytes({2, 5, 0, 0, 1, 6, 0, 1}),
+         {"00000", "60000", "55000"}},
+        {"move to the end of the padded row", 8, 3, 2, Bytes({1, 1, 0, 2, 3, 0, 0, 0, 3, 2, 0, 1}), {"222", "100"}},
+        {"runs into the row's padding: dropped there", 8, 5, 1, Bytes({7, 1, 1, 16, 0, 1}), {"11111"}},
+        {"move to the line above the top", 8, 2, 1, Bytes({0, 2, 0, 1, 0, 1}), {"00"}},
+        {"RLE4 runs alternate the two halves", 4, 5, 1, Bytes({5, 0x12, 0, 1}), {"12121"}},
+        {"RLE4 absolute runs padded to 16 bits", 4, 7, 2,
+         Bytes({0, 3, 0x34, 0x50, 4, 0x67, 0, 0, 0, 5, 0x9A, 0xBC, 0xD0, 0, 2, 0xEF, 0, 1}),
+         {"9ABCDEF", "3456767"}},
+        {"RLE4 halves that no pixel uses", 4, 4, 1, Bytes({0, 3, 0x10, 0x1F, 1, 0x1F, 0, 1}), {"1011"}, "", 2},
+        {"run past the padded row", 8, 5, 1, Bytes({9, 1, 0, 1}), {}, kInvalid},
+        {"absolute run past the padded row", 8, 5, 1, Bytes({3, 1, 0, 6, 1, 2, 3, 4, 5, 6, 0, 1}), {}, kInvalid},
+        {"RLE4 run past the padded row", 4, 3, 1, Bytes({9, 0x11, 0, 1}), {}, kInvalid},
+        {"run above the top", 8, 2, 1, Bytes({1, 1, 0, 0, 1, 1, 0, 1}), {}, kInvalid},
+        {"end of line above the top", 8, 2, 1, Bytes({0, 0, 0, 0, 0, 1}), {}, kInvalid},
+        {"move past the padded row", 8, 3, 2, Bytes({1, 1, 0, 2, 4, 0, 0, 1}), {}, kInvalid},
+        {"move past the top", 8, 3, 2, Bytes({0, 2, 0, 3, 0, 1}), {}, kInvalid},
+        {"move beside the line above the top", 8, 3, 1, Bytes({0, 2, 1, 1, 0, 1}), {}, kInvalid},
+        {"index past the palette", 8, 2, 1, Bytes({1, 16, 0, 1}), {}, kInvalid},
+        {"RLE4 index past the palette", 4, 2, 1, Bytes({2, 0x15, 0, 1}), {}, kInvalid, 2},
+        {"RLE4 absolute index past the palette", 4, 3, 1, Bytes({0, 3, 0x01, 0x20, 0, 1}), {}, kInvalid, 2},
+        {"index past the palette, then the data ends", 8, 2, 1, Bytes({1, 16, 1, 0}), {}, kStreamRead},
+    };
+    const std::vector<QRgb> colours = Palette16();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bmp b;
+        b.width = c.width;
+        b.height = c.height;
+        b.bpp = std::uint16_t(c.bpp);
+        b.compression = c.bpp == 8 ? 1 : 2;
+        b.palette.assign(colours.begin(), colours.begin() + c.colorsUsed);
+        b.data = c.data;
+        const QByteArray bytes = Build(b);
+        if (!c.message.empty()) {
+            EXPECT_EQ(DecodeMessage(bytes), c.message);
+            continue;
+        }
+        std::vector<std::vector<QRgb>> rows;
+        for (const std::string& row : c.expected) {
+            rows.emplace_back();
+            for (char digit : row)
+                rows.back().push_back(colours[std::size_t(std::stoi(std::string(1, digit), nullptr, 16))]);
+        }
+        const QImage image = DecodeBitmap(bytes);
+        EXPECT_EQ(image.format(), QImage::Format_RGB32);
+        ExpectPixels(image, c.width, c.height, rows);
+    }
+}
+
+// Written by ImageMagick (convert ... BMP3:, 256 colours), each beside the
+// pixels its own reader takes from it (convert x.bmp -compress none x.ppm).
+TEST(LoadBitmapFile, ReadsRunLengthFilesAsImageMagickDoes)
+{
+    for (const char* name : {"rle8_plasma", "rle8_runs", "rle8_blocks"}) {
+        SCOPED_TRACE(name);
+        const QString base = QStringLiteral(ORBISK_TEST_DATA "/") + QLatin1String(name);
+        QFile file(base + ".bmp");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_GE(bytes.size(), kCompression + 4);
+        ASSERT_EQ(bytes[kCompression], 1) << "not RLE8";
+        const QImage expected(base + ".ppm");
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(LoadBitmapFile((base + ".bmp").toStdString()), expected.convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// Rows of palette indices as RLE8: absolute runs where three pixels or more
+// are left, single pixels otherwise.
+QByteArray EncodeRle8(const std::vector<std::vector<std::uint32_t>>& topRowFirst)
+{
+    QByteArray out;
+    for (auto row = topRowFirst.rbegin(); row != topRowFirst.rend(); ++row) {
+        for (std::size_t x = 0; x < row->size();) {
+            const std::size_t n = std::min<std::size_t>(255, row->size() - x);
+            if (n >= 3) {
+                out += Bytes({0, int(n)});
+                for (std::size_t i = 0; i < n; ++i)
+                    out += char((*row)[x + i]);
+                if (n % 2 == 1)
+                    out += '\0';
+            } else {
+                for (std::size_t i = 0; i < n; ++i)
+                    out += Bytes({1, int((*row)[x + i])});
+            }
+            x += n;
+        }
+        out += Bytes({0, 0});
+    }
+    return out + Bytes({0, 1});
+}
+
+// Run-length data far longer than what the loader reads at a time, its
+// codes falling across each boundary, against the same pixels stored plain.
+TEST(LoadBitmapFile, LongRunLengthDataMatchesThePlainFile)
+{
+    Bmp plain;
+    plain.width = 301;
+    plain.height = 260;
+    plain.bpp = 8;
+    for (int i = 0; i < 256; ++i)
+        plain.palette.push_back(qRgb(i, 255 - i, (i * 37) & 0xFF));
+    for (int y = 0; y < plain.height; ++y) {
+        plain.rows.emplace_back();
+        for (int x = 0; x < plain.width; ++x)
+            plain.rows.back().push_back(std::uint32_t(x * 7 + y * 3) & 0xFF);
+    }
+    Bmp rle = plain;
+    rle.compression = 1;
+    rle.data = EncodeRle8(plain.rows);
+    rle.rows.clear();
+    const QByteArray rleBytes = Build(rle);
+    ASSERT_GT(rleBytes.size(), 64 * 1024);
+
+    const QImage expected = DecodeBitmap(Build(plain));
+    InFolder folder;
+    WriteFile(folder.Path("logo.bmp"), rleBytes);
+    EXPECT_EQ(LoadBitmapFile("logo.bmp"), expected);
+    EXPECT_EQ(DecodeBitmap(rleBytes), expected);
+}
+
+// Run-length data, too, must end within the file cap; a sparse file keeps
+// the test small.
+TEST(LoadBitmapFile, RunLengthDataEndsWithinTheCap)
+{
+    Bmp b;
+    b.bpp = 8;
+    b.compression = 1;
+    b.palette = {kBlue};
+    const QByteArray stream = Bytes({0, 2, 0, 0, 0, 1}); // a move by nothing, then the end
+    for (const auto& [end, message] : std::vector<std::pair<qint64, std::string>>{
+             {MaxBitmapFileBytes, ""}, {MaxBitmapFileBytes + 1, kInvalid}}) {
+        SCOPED_TRACE(end);
+        QByteArray headers = Build(b);
+        Put32(headers, kOffBits, std::uint32_t(end - stream.size()));
+        InFolder folder;
+        QFile file(folder.Path("logo.bmp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(headers), headers.size());
+        ASSERT_TRUE(file.seek(end - stream.size()));
+        ASSERT_EQ(file.write(stream), stream.size());
+        file.close();
+        if (message.empty()) {
+            ExpectPixels(LoadBitmapFile("logo.bmp"), 1, 1, {{kBlue}});
+        } else {
+            EXPECT_EQ(MessageOf([] { LoadBitmapFile("logo.bmp"); }), message);
         }
     }
 }

@@ -23,6 +23,8 @@ constexpr const char* InvalidBitmap = "Bitmap ist ungültig";
 
 constexpr std::int64_t FileHeaderBytes = 14;
 constexpr std::uint32_t CompressionRgb = 0;
+constexpr std::uint32_t CompressionRle8 = 1;
+constexpr std::uint32_t CompressionRle4 = 2;
 constexpr std::uint32_t CompressionBitfields = 3;
 
 // The largest headers with the largest table: all of it is at hand before
@@ -137,6 +139,7 @@ struct Layout {
     std::int64_t Height = 0; // rows, always positive
     bool TopDown = false;
     int Bpp = 0;
+    bool Rle = false;
     bool Alpha = false;
     std::array<Channel, 4> Channels{}; // red, green, blue, alpha
     std::int64_t PaletteOffset = 0;
@@ -199,7 +202,11 @@ Layout ParseLayout(const unsigned char* p, std::int64_t size)
     if (!bppOk)
         ThrowInvalid();
     const bool bitfields = compression == CompressionBitfields;
-    if (compression != CompressionRgb && !(bitfields && (l.Bpp == 16 || l.Bpp == 32)))
+    l.Rle = (compression == CompressionRle8 && l.Bpp == 8) || (compression == CompressionRle4 && l.Bpp == 4);
+    if (compression != CompressionRgb && !l.Rle && !(bitfields && (l.Bpp == 16 || l.Bpp == 32)))
+        ThrowInvalid();
+    // Run-length data has no top-down form.
+    if (l.Rle && l.TopDown)
         ThrowInvalid();
     if (l.Width > MaxBitmapSide || l.Height > MaxBitmapSide || l.Width * l.Height * 4 > MaxBitmapPixelBytes)
         ThrowInvalid();
@@ -221,7 +228,8 @@ Layout ParseLayout(const unsigned char* p, std::int64_t size)
     const std::int64_t headersEnd = l.PaletteOffset + l.PaletteCount * l.PaletteEntryBytes;
     l.PixelOffset = U32(p + 10);
     l.Stride = ((l.Width * l.Bpp + 31) / 32) * 4;
-    const std::int64_t end = l.PixelOffset + l.Stride * l.Height;
+    // Run-length data is at least its end marker.
+    const std::int64_t end = l.PixelOffset + (l.Rle ? 2 : l.Stride * l.Height);
     if (l.PixelOffset < headersEnd || end > MaxBitmapFileBytes)
         ThrowInvalid();
 
@@ -313,6 +321,72 @@ void DecodeRows(Input& in, const Layout& l, Palette& palette, QImage& image)
     }
 }
 
+// BI_RLE8 and BI_RLE4: pairs of count and value, or a zero count and an
+// escape: 0 end of line, 1 end of bitmap, 2 a move right and up, 3 to 255
+// that many pixels stored as they are, padded to a 16-bit boundary. Pixels
+// the data never reaches keep palette index 0.
+void DecodeRle(Input& in, const Layout& l, Palette& palette, QImage& image)
+{
+    image.fill(palette[0]);
+    // Encoders write whole stored rows, as long as the padded plain row:
+    // runs and moves may reach into the padding, whose pixels are dropped.
+    const std::int64_t rowEnd = l.Stride * 8 / l.Bpp;
+    std::int64_t x = 0;
+    std::int64_t y = 0; // from the bottom, as stored
+    const auto take = [&in](std::int64_t n) {
+        if (in.Position() + n > MaxBitmapFileBytes)
+            ThrowInvalid();
+        if (in.Fill(n) < n)
+            ThrowStreamRead();
+        const unsigned char* bytes = in.Here();
+        in.Skip(n);
+        return bytes;
+    };
+    QRgb* dst = nullptr;
+    // Places a run at the cursor; returns how many of its pixels are shown.
+    const auto run = [&](std::int64_t count) {
+        if (y >= l.Height || count > rowEnd - x)
+            ThrowInvalid();
+        const std::int64_t shown = std::clamp<std::int64_t>(l.Width - x, 0, count);
+        dst = reinterpret_cast<QRgb*>(image.scanLine(int(l.Height - 1 - y))) + std::min(x, l.Width);
+        x += count;
+        return shown;
+    };
+    for (;;) {
+        const unsigned char* code = take(2);
+        const unsigned count = code[0];
+        const unsigned value = code[1];
+        if (count > 0) {
+            const std::int64_t shown = run(count);
+            // Halves of an RLE4 value that no shown pixel takes are not looked up.
+            const QRgb even = shown > 0 ? palette[l.Bpp == 8 ? value : value >> 4] : 0;
+            const QRgb odd = l.Bpp == 8 ? even : shown > 1 ? palette[value & 0xF] : 0;
+            for (std::int64_t i = 0; i < shown; ++i)
+                dst[i] = i % 2 == 0 ? even : odd;
+        } else if (value == 0) {
+            // The line above the top one is where a final end of line leads.
+            if (y >= l.Height)
+                ThrowInvalid();
+            x = 0;
+            ++y;
+        } else if (value == 1) {
+            return;
+        } else if (value == 2) {
+            const unsigned char* move = take(2);
+            x += move[0];
+            y += move[1];
+            if (y < l.Height ? x > rowEnd : y > l.Height || x > 0)
+                ThrowInvalid();
+        } else {
+            const std::int64_t shown = run(value);
+            const std::int64_t bytes = l.Bpp == 8 ? value : (value + 1) / 2;
+            const unsigned char* src = take(bytes + bytes % 2);
+            for (std::int64_t i = 0; i < shown; ++i)
+                dst[i] = palette[l.Bpp == 8 ? src[i] : (src[i / 2] >> (i % 2 == 0 ? 4 : 0)) & 0xF];
+        }
+    }
+}
+
 QImage Decode(Input& in)
 {
     const std::int64_t size = in.Fill(HeadersMaxBytes);
@@ -326,7 +400,10 @@ QImage Decode(Input& in)
     if (image.isNull())
         throw std::bad_alloc();
     in.Skip(l.PixelOffset);
-    DecodeRows(in, l, palette, image);
+    if (l.Rle)
+        DecodeRle(in, l, palette, image);
+    else
+        DecodeRows(in, l, palette, image);
     if (palette.PastTheEnd())
         ThrowInvalid();
     return image;

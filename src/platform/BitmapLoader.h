@@ -15,9 +15,10 @@ namespace orbisk {
 // Accepted: the 12-byte core header, BITMAPINFOHEADER (40), the 52/56-byte
 // variants with masks, V4 (108) and V5 (124); 1, 4 and 8 bits with a palette,
 // 16, 24 and 32 bits uncompressed, BI_BITFIELDS for 16 and 32 bits (an alpha
-// mask of a 56/108/124 header gives an image with alpha); bottom-up and
-// top-down rows. Rejected as invalid: RLE, JPEG/PNG payloads, pixels that
-// index past the palette.
+// mask of a 56/108/124 header gives an image with alpha), BI_RLE8 and
+// BI_RLE4 (bottom-up only); bottom-up and top-down rows. Rejected as
+// invalid: JPEG/PNG payloads, pixels that index past the palette, runs that
+// leave the image.
 //
 // The result is Format_RGB32, or Format_ARGB32 with an alpha mask. A file is
 // decoded as it is read: beside the image only a small buffer is held.
