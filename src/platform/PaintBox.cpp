@@ -1,5 +1,7 @@
 #include "platform/PaintBox.h"
 
+#include "platform/PicturePalette.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPaintEvent>
@@ -293,7 +295,7 @@ void Canvas::textOut(int x, int y, const QString& text)
         return;
     const QFont face = font();
     const bool opaque = brushStyle_ == BrushStyle::Solid;
-    const QRgb ink = (fontColor_.isValid() ? fontColor_ : box_.palette().color(QPalette::WindowText)).rgb();
+    const QRgb ink = (fontColor_.isValid() ? fontColor_ : PictureColor(box_.palette(), QPalette::WindowText)).rgb();
     const QRgb paper = (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb();
 
     const Raster raster(box_.surface());
@@ -361,7 +363,7 @@ bool PaintBox::event(QEvent* event)
 
 PaintBox::~PaintBox() = default;
 
-QColor PaintBox::backgroundColor() const { return palette().color(QPalette::Window); }
+QColor PaintBox::backgroundColor() const { return PictureColor(palette(), QPalette::Window); }
 
 QImage& PaintBox::surface()
 {

@@ -53,10 +53,10 @@ public:
     // The box's own font until a font is set.
     void setFont(const QFont& font);
     QFont font() const;
-    // The box's window-text colour until a colour is set.
+    // The picture's window-text colour (PicturePalette.h) until a colour is set.
     void setFontColor(QColor color) { fontColor_ = color; }
 
-    // The box's background, the colour an erase leaves.
+    // The picture's background (PicturePalette.h), the colour an erase leaves.
     QColor backgroundColor() const;
 
     QPoint penPos() const { return position_; }

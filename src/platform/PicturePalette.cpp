@@ -1,0 +1,104 @@
+#include "platform/PicturePalette.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
+
+#include <memory>
+
+namespace orbisk {
+
+namespace {
+
+template <typename Visit>
+void ForEachRole(Visit visit)
+{
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            visit(group, static_cast<QPalette::ColorRole>(role));
+}
+
+// Qt's own light palette (window #efefef, black text on white fields), the
+// same on every desktop; the Fusion style is part of every Qt build.
+const QPalette& LightPalette()
+{
+    static const QPalette light = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette palette = fusion ? fusion->standardPalette() : QPalette(QColor(0xef, 0xef, 0xef));
+        // Every role set, so that a control given it inherits nothing.
+        ForEachRole([&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+            palette.setBrush(group, role, palette.brush(group, role));
+        });
+        return palette;
+    }();
+    return light;
+}
+
+// Re-applies the picture palette when the desktop's palette changes. The
+// control's own roles are remembered once, before the first change. Qt tells
+// only the windows of such a change, and a control whose every role is set
+// hears nothing of it, so the keeper listens at the control's window.
+class PicturePaletteKeeper : public QObject {
+public:
+    explicit PicturePaletteKeeper(QWidget* control)
+        : QObject(control), control_(control), window_(control->window()), own_(control->palette())
+    {
+        apply();
+        window_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::ApplicationPaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const QPalette desktop = QApplication::palette(control_);
+        if (!IsDarkPalette(desktop)) {
+            // As if never touched: only the control's own roles are set.
+            control_->setPalette(own_);
+            return;
+        }
+        QPalette picture = LightPalette();
+        ForEachRole([&](QPalette::ColorGroup group, QPalette::ColorRole role) {
+            if (own_.isBrushSet(group, role))
+                picture.setBrush(group, role, own_.brush(group, role));
+        });
+        control_->setPalette(picture);
+    }
+
+    QWidget* control_;
+    QWidget* window_;
+    QPalette own_;
+};
+
+} // namespace
+
+bool IsDarkPalette(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+QPalette PicturePalette(const QPalette& desktop)
+{
+    return IsDarkPalette(desktop) ? LightPalette() : desktop;
+}
+
+QColor PictureColor(const QPalette& desktop, QPalette::ColorRole role)
+{
+    return IsDarkPalette(desktop) ? LightPalette().color(role) : desktop.color(role);
+}
+
+void UsePicturePalette(QWidget* control)
+{
+    new PicturePaletteKeeper(control);
+}
+
+} // namespace orbisk

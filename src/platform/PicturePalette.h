@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+namespace orbisk {
+
+// The pictures are drawn in black and colours on a light background. On a
+// light desktop they take the desktop's palette as it is; on a dark one
+// (light text on a dark window) they keep the light palette they were made
+// for, so that the ink stays visible.
+bool IsDarkPalette(const QPalette& palette);
+
+// The palette a picture area uses on a desktop with this palette.
+QPalette PicturePalette(const QPalette& desktop);
+
+// One colour of it; cheap enough for every drawing step.
+QColor PictureColor(const QPalette& desktop, QPalette::ColorRole role);
+
+// Gives a control that lies on a picture the picture's palette, with the
+// roles it sets itself (a label's red or blue ink) kept, and follows later
+// changes of the desktop's palette.
+void UsePicturePalette(QWidget* control);
+
+} // namespace orbisk
