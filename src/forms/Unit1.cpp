@@ -8,6 +8,7 @@
 #include "model/PhasorChain.h"
 #include "platform/Guard.h"
 #include "platform/ImageFile.h"
+#include "platform/PicturePalette.h"
 #include "platform/WidgetPicture.h"
 
 #include <QClipboard>
@@ -36,6 +37,10 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
     ui->Label4->fitToText();
+    // What lies on the pictures stays as light as the pictures themselves.
+    for (QWidget* onPicture :
+         std::initializer_list<QWidget*>{ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->CheckBox1})
+        UsePicturePalette(onPicture);
 }
 
 TForm1::~TForm1() = default;

@@ -1,0 +1,266 @@
+// The pictures and what lies on them keep their light colours on a dark
+// desktop; everything else follows the desktop's palette.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "forms/Unit1.h"
+#include "platform/Controls.h"
+#include "platform/PaintBox.h"
+#include "platform/PicturePalette.h"
+#include "MainWindowControls.h"
+
+namespace orbisk {
+namespace {
+
+using testing::Find;
+
+const QColor LightWindow(0xef, 0xef, 0xef);
+
+// Roughly what a dark desktop scheme hands every Qt program.
+QPalette DarkPalette()
+{
+    QPalette dark;
+    const QColor window(0x2a, 0x2e, 0x32), text(0xfc, 0xfc, 0xfc), base(0x1b, 0x1e, 0x20);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, window);
+        dark.setColor(group, QPalette::WindowText, text);
+        dark.setColor(group, QPalette::Base, base);
+        dark.setColor(group, QPalette::AlternateBase, window);
+        dark.setColor(group, QPalette::Text, text);
+        dark.setColor(group, QPalette::Button, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(group, QPalette::ButtonText, text);
+        dark.setColor(group, QPalette::Light, QColor(0x40, 0x46, 0x4c));
+        dark.setColor(group, QPalette::Midlight, QColor(0x36, 0x3b, 0x40));
+        dark.setColor(group, QPalette::Mid, QColor(0x24, 0x27, 0x2b));
+        dark.setColor(group, QPalette::Dark, QColor(0x14, 0x16, 0x18));
+        dark.setColor(group, QPalette::Shadow, Qt::black);
+        dark.setColor(group, QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+        dark.setColor(group, QPalette::HighlightedText, text);
+    }
+    return dark;
+}
+
+// A light desktop that is not Qt's own palette.
+QPalette TintedLightPalette()
+{
+    QPalette tinted = QApplication::palette();
+    tinted.setColor(QPalette::Window, QColor(0xf4, 0xe8, 0xd8));
+    tinted.setColor(QPalette::WindowText, QColor(0x10, 0x20, 0x30));
+    return tinted;
+}
+
+// The application's palette for as long as it lives; the tests share one
+// application.
+class DesktopPalette {
+public:
+    explicit DesktopPalette(const QPalette& palette) { QApplication::setPalette(palette); }
+    ~DesktopPalette() { QApplication::setPalette(previous_); }
+    DesktopPalette(const DesktopPalette&) = delete;
+    DesktopPalette& operator=(const DesktopPalette&) = delete;
+
+private:
+    QPalette previous_ = QApplication::palette();
+};
+
+TEST(PicturePalette, IsTheDesktopsUnlessThatIsDark)
+{
+    const QPalette qtLight = QApplication::palette();
+    struct Case {
+        const char* name;
+        QPalette desktop;
+        bool dark;
+        QColor window;
+        QColor windowText;
+    };
+    QPalette grey = qtLight; // equal lightness counts as light
+    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    grey.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    const Case cases[] = {
+        {"Qt's light", qtLight, false, LightWindow, Qt::black},
+        {"tinted light", TintedLightPalette(), false, QColor(0xf4, 0xe8, 0xd8), QColor(0x10, 0x20, 0x30)},
+        {"grey", grey, false, QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)},
+        {"dark", DarkPalette(), true, LightWindow, Qt::black},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsDarkPalette(c.desktop), c.dark);
+        const QPalette picture = PicturePalette(c.desktop);
+        EXPECT_EQ(picture.color(QPalette::Window), c.window);
+        EXPECT_EQ(picture.color(QPalette::WindowText), c.windowText);
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text})
+            EXPECT_EQ(PictureColor(c.desktop, role), picture.color(role)) << role;
+    }
+    // On a dark desktop the light palette is Qt's own, every role of it.
+    EXPECT_EQ(PicturePalette(DarkPalette()), qtLight);
+}
+
+TEST(PicturePalette, CanvasDrawsOnLightPaperWithBlackInkOnADarkBox)
+{
+    PaintBox box;
+    box.resize(60, 20);
+    box.setPalette(DarkPalette());
+    box.erase();
+    EXPECT_EQ(box.backgroundColor(), LightWindow);
+    EXPECT_EQ(QColor(box.image().pixel(59, 19)), LightWindow);
+    box.canvas().textOut(0, 0, QStringLiteral("90"));
+    int black = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const QColor pixel(box.image().pixel(x, y));
+            EXPECT_TRUE(pixel == LightWindow || pixel == QColor(Qt::black)) << x << "," << y;
+            black += pixel == QColor(Qt::black) ? 1 : 0;
+        }
+    EXPECT_GT(black, 10);
+}
+
+int PixelsWhere(const QImage& image, bool (*test)(QColor))
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += test(QColor(image.pixel(x, y))) ? 1 : 0;
+    return count;
+}
+
+int BlackPixels(const QImage& image) { return PixelsWhere(image, testing::IsBlack); }
+int RedPixels(const QImage& image) { return PixelsWhere(image, testing::IsRed); }
+
+::testing::AssertionResult SameImage(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height();
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y) && differing++ == 0)
+                first = {x, y};
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differing << " pixels differ, the first at " << first.x() << "," << first.y() << ": "
+           << QColor(actual.pixel(first)).name().toStdString() << " instead of "
+           << QColor(expected.pixel(first)).name().toStdString();
+}
+
+// Everything the pictures show after a few steps: the three boxes and the
+// controls on them, as rendered.
+struct Pictures {
+    std::vector<QImage> images;
+};
+
+Pictures DrawPictures()
+{
+    testing::ShownMainWindow shown(QSize(1010, 720));
+    const testing::MainWindowControls controls(shown.form.get());
+    Pictures pictures;
+    auto take = [&] {
+        for (PaintBox* box : {controls.diagram, controls.graph, controls.marker})
+            pictures.images.push_back(box->image());
+        for (const char* name : {"Label6", "Label7", "Label8", "Label9", "CheckBox1"})
+            pictures.images.push_back(Find<QWidget>(shown.form.get(), name)->grab().toImage());
+    };
+    // A principal maximum, a chain at 40 degrees with its dots and red line,
+    // and a closed chain with "Minimum", each plotted on the graph.
+    for (int angle : {0, 40, 90}) {
+        controls.set("4", "3", angle);
+        shown.form->Button1click();
+        testing::Settle();
+        take();
+    }
+    EXPECT_TRUE(shown.errors.boxes.empty());
+    return pictures;
+}
+
+TEST(DarkDesktop, PicturesLookAsOnTheLightDesktop)
+{
+    const Pictures light = DrawPictures();
+    Pictures dark;
+    {
+        DesktopPalette desktop(DarkPalette());
+        dark = DrawPictures();
+    }
+    ASSERT_EQ(dark.images.size(), light.images.size());
+    for (std::size_t i = 0; i < light.images.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(SameImage(dark.images[i], light.images[i]));
+    }
+    // The pictures did show something: the chain and its red resultant, the
+    // axes and degree labels, the red "Hauptmaximum".
+    EXPECT_GT(BlackPixels(light.images[0]), 300);
+    EXPECT_GT(RedPixels(light.images[0]), 300);
+    EXPECT_GT(BlackPixels(light.images[1]), 300);
+    EXPECT_GT(RedPixels(light.images[4]), 30);
+}
+
+// How many pixels of an image have exactly this colour.
+int PixelsOf(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == colour ? 1 : 0;
+    return count;
+}
+
+TEST(DarkDesktop, ControlsAroundThePicturesFollowTheDesktop)
+{
+    const QPalette darkPalette = DarkPalette();
+    DesktopPalette desktop(darkPalette);
+    testing::ShownMainWindow shown(QSize(1010, 720));
+    const testing::MainWindowControls controls(shown.form.get());
+
+    const QImage count = controls.count->grab().toImage();
+    EXPECT_GT(PixelsOf(count, darkPalette.color(QPalette::Base)), count.width() * count.height() / 3);
+    EXPECT_EQ(PixelsOf(count, LightWindow), 0);
+    const QImage menu = Find<QMenuBar>(shown.form.get(), "MainMenu1")->grab().toImage();
+    EXPECT_GT(PixelsOf(menu, darkPalette.color(QPalette::Window)), menu.width() * menu.height() / 2);
+    const QImage caption = controls.label4->grab().toImage();
+    EXPECT_EQ(QColor(caption.pixel(0, 0)), darkPalette.color(QPalette::Window));
+    // The labels on the pictures keep their own inks.
+    EXPECT_EQ(controls.label7->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(controls.label9->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(controls.label7->palette().color(QPalette::Window), LightWindow);
+}
+
+TEST(DarkDesktop, APaletteChangeTakesEffectWithTheNextDrawing)
+{
+    const QPalette tinted = TintedLightPalette();
+    DesktopPalette desktop(tinted);
+    testing::ShownMainWindow shown(QSize(1010, 720));
+    const testing::MainWindowControls controls(shown.form.get());
+    auto* check = Find<QCheckBox>(shown.form.get(), "CheckBox1");
+    controls.set("4", "3", 40);
+    shown.form->Button1click();
+    const QColor tint = tinted.color(QPalette::Window);
+    EXPECT_EQ(testing::PixelOf(controls.diagram, 5, 5), tint);
+    EXPECT_EQ(check->palette().color(QPalette::Window), tint);
+
+    QApplication::setPalette(DarkPalette());
+    testing::Settle();
+    EXPECT_EQ(testing::PixelOf(controls.diagram, 5, 5), tint) << "the kept picture stays";
+    EXPECT_EQ(check->palette().color(QPalette::Window), LightWindow);
+    EXPECT_EQ(controls.label7->palette().color(QPalette::WindowText), QColor(Qt::red));
+    shown.form->Button1click();
+    EXPECT_EQ(testing::PixelOf(controls.diagram, 5, 5), LightWindow);
+
+    QApplication::setPalette(tinted);
+    testing::Settle();
+    EXPECT_EQ(check->palette().color(QPalette::Window), tint);
+    EXPECT_EQ(check->palette().color(QPalette::WindowText), tinted.color(QPalette::WindowText));
+    EXPECT_EQ(controls.label9->palette().color(QPalette::Window), tint);
+    EXPECT_EQ(controls.label9->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    shown.form->Button1click();
+    EXPECT_EQ(testing::PixelOf(controls.diagram, 5, 5), tint);
+}
+
+} // namespace
+} // namespace orbisk
