@@ -15,11 +15,10 @@ namespace {
 struct Window {
     Window()
     {
-        SetErrorBoxSink([](const QString&, const QString&) {});
         form.show();
         slider = form.findChild<TrackBar*>("TrackBar1");
     }
-    ~Window() { SetErrorBoxSink({}); }
+    ErrorBoxSinkScope quiet{[](const QString&, const QString&) {}};
     TForm1 form;
     TrackBar* slider = nullptr;
 };

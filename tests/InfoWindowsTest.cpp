@@ -136,6 +136,19 @@ TEST_F(InfoWindows, DestroyingRunsTheDestroyedEventsLastCreatedFirst)
     EXPECT_EQ(order, (std::vector<QString>{"Form3", "Form2", "Form1"}));
 }
 
+TEST_F(InfoWindows, EveryWindowInheritsTheProgramIconSetOnceOnTheApplication)
+{
+    const QImage icon = QIcon(QStringLiteral(":/orbisk.png")).pixmap(32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(QApplication::windowIcon().pixmap(32).toImage(), icon);
+    for (Form* window : {static_cast<Form*>(main), static_cast<Form*>(help), static_cast<Form*>(info),
+                         static_cast<Form*>(windows->Form4.get())}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        EXPECT_FALSE(window->testAttribute(Qt::WA_SetWindowIcon)) << "an icon of its own";
+        EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), icon);
+    }
+}
+
 TEST_F(InfoWindows, TheMenuShowsThemWhereAndAsTheLayoutSays)
 {
     struct Case {

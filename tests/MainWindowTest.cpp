@@ -286,22 +286,12 @@ TEST_F(MainWindow, MessagesAreShownAsPlainText)
     EXPECT_EQ(errors.boxes[0].text, "'<b>x</b>' ist kein gültiger Fließkommawert.");
 
     // The real box, closed as soon as it shows.
-    SetErrorBoxSink({});
-    QString shown;
-    Qt::TextFormat format = Qt::AutoText;
-    QString caption;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown = box->text();
-        format = box->textFormat();
-        caption = box->windowTitle();
-        box->accept();
-    });
+    testing::MessageBoxCloser closer;
     form->Button1click();
-    EXPECT_EQ(shown, "'<b>x</b>' ist kein gültiger Fließkommawert.");
-    EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_EQ(caption, "Orbisk v2.001");
+    ASSERT_EQ(closer.shown.size(), 1u);
+    EXPECT_EQ(closer.shown[0].text, "'<b>x</b>' ist kein gültiger Fließkommawert.");
+    EXPECT_EQ(closer.shown[0].format, Qt::PlainText);
+    EXPECT_EQ(closer.shown[0].caption, "Orbisk v2.001");
 }
 
 TEST_F(MainWindow, CtrlQEndsTheEventLoopWithStatusZeroWhateverElseIsOpen)
@@ -310,7 +300,8 @@ TEST_F(MainWindow, CtrlQEndsTheEventLoopWithStatusZeroWhateverElseIsOpen)
     other.show();
     testing::Settle();
     QTimer::singleShot(0, form.get(), [this] { QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_Q)); });
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(3); }); // the loop must not run on
+    QObject scope; // the guard timer must not outlive the test
+    QTimer::singleShot(5000, &scope, [] { QCoreApplication::exit(3); }); // the loop must not run on
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_FALSE(form->isVisible());
 }

@@ -1,15 +1,12 @@
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -180,18 +177,10 @@ TEST_F(StartScreen, StandsCentredWithItsControls)
     EXPECT_FALSE(button->isDefault());
 }
 
-TEST_F(StartScreen, HasTheIconAndTheButtonFaceBackground)
+TEST_F(StartScreen, HasTheButtonFaceBackground)
 {
     WriteBitmap("logo.bmp", Logo());
     startUp();
-    // Without the program's icon a window would fall back to this one.
-    const QIcon programIcon = QApplication::windowIcon();
-    QApplication::setWindowIcon(QIcon());
-    const QImage icon = start->windowIcon().pixmap(32).toImage();
-    QApplication::setWindowIcon(programIcon);
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon, QIcon(":/orbisk.png").pixmap(32).toImage());
-
     QPalette palette = start->palette();
     palette.setColor(QPalette::Window, qRgb(0, 200, 0));
     palette.setColor(QPalette::Button, qRgb(0, 0, 200));
@@ -486,23 +475,10 @@ TEST_F(StartScreen, FocusFromOutsideTheProgramShowsTheLogoNoSecondTime)
 
 TEST_F(StartScreen, TheRealErrorBoxShowsTheLogoNoSecondTime)
 {
-    SetErrorBoxSink({});
-    QString shown;
-    int boxes = 0;
-    // The box comes up inside the first activation; close it as it shows.
-    std::function<void()> closeBox = [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            ++boxes;
-            shown = box->text();
-            box->accept();
-        } else {
-            QTimer::singleShot(5, closeBox);
-        }
-    };
-    QTimer::singleShot(0, closeBox);
+    testing::MessageBoxCloser closer;
     startUp();
-    ASSERT_EQ(boxes, 1);
-    EXPECT_EQ(shown, QString::fromUtf8("Datei logo.bmp kann nicht geöffnet werden."));
+    ASSERT_EQ(closer.shown.size(), 1u);
+    EXPECT_EQ(closer.shown[0].text, QString::fromUtf8("Datei logo.bmp kann nicht geöffnet werden."));
     // The window system gives the focus back to the start screen.
     QApplication::setActiveWindow(start.get());
     Settle();

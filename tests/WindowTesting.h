@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QMessageBox>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,13 +32,47 @@ public:
         QString text;
     };
 
-    ErrorBoxRecorder()
-    {
-        SetErrorBoxSink([this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); });
-    }
-    ~ErrorBoxRecorder() { SetErrorBoxSink({}); }
-
     std::vector<Box> boxes;
+
+private:
+    ErrorBoxSinkScope scope_{[this](const QString& caption, const QString& text) { boxes.push_back({caption, text}); }};
+};
+
+// The real error boxes while it lives, closed with OK as soon as each one is
+// the active modal window; whileOpen runs first, with the box still up. The
+// polling timer belongs to the object, so nothing of a test outlives it.
+class MessageBoxCloser : public QObject {
+public:
+    struct Shown {
+        QString caption;
+        QString text;
+        Qt::TextFormat format;
+    };
+
+    explicit MessageBoxCloser(std::function<void(QMessageBox&)> whileOpen = {}) : whileOpen_(std::move(whileOpen))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { closeOpenBox(); });
+        timer_.start(5);
+    }
+
+    std::vector<Shown> shown;
+
+private:
+    void closeOpenBox()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("orbiskClosing").toBool())
+            return;
+        box->setProperty("orbiskClosing", true);
+        shown.push_back({box->windowTitle(), box->text(), box->textFormat()});
+        if (whileOpen_)
+            whileOpen_(*box);
+        box->accept();
+    }
+
+    ErrorBoxSinkScope realBoxes_{ShowMessageBox};
+    std::function<void(QMessageBox&)> whileOpen_;
+    QTimer timer_;
 };
 
 template <class T>

@@ -46,6 +46,7 @@ void InitApplication(QApplication& app)
     InitResources();
     SetApplicationTitle(QStringLiteral("Orbisk v2.001"));
     QApplication::setApplicationName(QStringLiteral("orbisk"));
+    // Every window inherits it; none sets its own.
     app.setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
 
     // The layout is measured in these faces; the free metric-compatible ones

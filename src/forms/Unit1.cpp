@@ -35,7 +35,6 @@ void ShowWindow(QWidget* window)
 TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
     ui->Label4->fitToText();
     // What lies on the pictures stays as light as the pictures themselves.
     for (QWidget* onPicture :

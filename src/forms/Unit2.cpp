@@ -2,8 +2,6 @@
 
 #include "ui_Unit2.h"
 
-#include <QIcon>
-
 #include "forms/HelpTexts.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
@@ -13,7 +11,6 @@ namespace orbisk {
 TForm2::TForm2(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
 }
 
 TForm2::~TForm2() = default;

@@ -2,8 +2,6 @@
 
 #include "ui_Unit3.h"
 
-#include <QIcon>
-
 #include "forms/HelpTexts.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
@@ -13,7 +11,6 @@ namespace orbisk {
 TForm3::TForm3(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
     // The text comes with the activation, and some window systems hand over
     // the focus only after the first paint. Showing puts in the same text
     // beforehand, so the window never paints its placeholder; the activation

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <vector>
+
 namespace orbisk {
 
 namespace {
@@ -12,10 +14,28 @@ QString& Title()
     return title;
 }
 
-ErrorBoxSink& Sink()
+struct InstalledSink {
+    const ErrorBoxSinkScope* scope;
+    ErrorBoxSink sink;
+};
+
+std::vector<InstalledSink>& Sinks()
 {
-    static ErrorBoxSink sink;
-    return sink;
+    static std::vector<InstalledSink> sinks;
+    return sinks;
+}
+} // namespace
+
+ErrorBoxSinkScope::ErrorBoxSinkScope(ErrorBoxSink sink)
+{
+    if (!sink)
+        throw std::invalid_argument("ErrorBoxSinkScope: empty error box sink");
+    Sinks().push_back({this, std::move(sink)});
+}
+
+ErrorBoxSinkScope::~ErrorBoxSinkScope()
+{
+    std::erase_if(Sinks(), [this](const InstalledSink& installed) { return installed.scope == this; });
 }
 
 void ShowMessageBox(const QString& caption, const QString& text)
@@ -25,7 +45,6 @@ void ShowMessageBox(const QString& caption, const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
-} // namespace
 
 void SetApplicationTitle(const QString& title) { Title() = title; }
 
@@ -39,15 +58,12 @@ QString ErrorBoxText(const std::string& message)
     return text;
 }
 
-void SetErrorBoxSink(ErrorBoxSink sink) { Sink() = std::move(sink); }
-
 void ShowErrorBox(const std::string& message)
 {
     const QString text = ErrorBoxText(message);
-    if (Sink())
-        Sink()(ApplicationTitle(), text);
-    else
-        ShowMessageBox(ApplicationTitle(), text);
+    // A copy: the sink may end its own scope while it runs (a nested loop).
+    const ErrorBoxSink sink = Sinks().empty() ? ErrorBoxSink(ShowMessageBox) : Sinks().back().sink;
+    sink(ApplicationTitle(), text);
 }
 
 } // namespace orbisk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -18,9 +19,22 @@ QString ErrorBoxText(const std::string& message);
 
 // Where error boxes go. By default a modal message box with the error symbol
 // and OK, its text shown as plain text (the message may hold what the user
-// typed). Tests install a recorder; an empty sink restores the default.
+// typed). Tests install a recorder for as long as a scope lives.
 using ErrorBoxSink = std::function<void(const QString& caption, const QString& text)>;
-void SetErrorBoxSink(ErrorBoxSink sink);
+
+// Scopes nest: the innermost living one takes the boxes, whatever order they
+// end in, so no sink outlives what it refers to. An empty sink is refused at
+// once, naming this class, instead of failing when the first box comes.
+class ErrorBoxSinkScope {
+public:
+    explicit ErrorBoxSinkScope(ErrorBoxSink sink);
+    ~ErrorBoxSinkScope();
+    ErrorBoxSinkScope(const ErrorBoxSinkScope&) = delete;
+    ErrorBoxSinkScope& operator=(const ErrorBoxSinkScope&) = delete;
+};
+
+// The default sink: the real message box.
+void ShowMessageBox(const QString& caption, const QString& text);
 
 void ShowErrorBox(const std::string& message);
 
