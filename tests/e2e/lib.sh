@@ -106,6 +106,20 @@ start_xvfb() {
 
 xvfb_settled() { exited "$XVFB_PID" || x_ready; }
 
+# A session bus for the X server, as a desktop session has one: without it
+# the D-Bus library would start one of its own and leave its files in the
+# program's home. Sets DBUS_SESSION_BUS_ADDRESS; false when none starts.
+session_bus_up() { [ -S "$E2E_TMP/session-bus-$1" ]; }
+start_session_bus() {
+    local name=${DISPLAY#:}
+    command -v dbus-daemon >/dev/null || return 1
+    dbus-daemon --session --nofork --nosyslog --address="unix:path=$E2E_TMP/session-bus-$name" \
+        >"$E2E_TMP/dbus-$name.log" 2>&1 &
+    started $!
+    poll 10000 session_bus_up "$name" || return 1
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$E2E_TMP/session-bus-$name"
+}
+
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_openbox() {

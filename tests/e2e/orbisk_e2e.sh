@@ -68,6 +68,10 @@ if ! start_xvfb; then
     exit 77
 fi
 say "# X server $DISPLAY"
+if ! start_session_bus; then
+    echo "no session bus on $DISPLAY (dbus-daemon, Debian package dbus)" >&2
+    exit 1
+fi
 if ! start_openbox; then
     echo "openbox does not start on $DISPLAY" >&2
     exit 1
@@ -97,7 +101,7 @@ launch() {
     # No session bus: where dbus-x11 is installed, libdbus would otherwise
     # autolaunch one and leave its address under the fresh home.
     pass_on+=("DBUS_SESSION_BUS_ADDRESS=disabled:")
-    (cd "$dir" && exec env -i "${pass_on[@]}" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$APP_HOME" \
+    (cd "$dir" && exec env -i "${pass_on[@]}" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" LANG=C.UTF-8 HOME="$APP_HOME" \
         XDG_CONFIG_HOME="$APP_HOME/.config" XDG_CACHE_HOME="$APP_HOME/.cache" \
         XDG_DATA_HOME="$APP_HOME/.local/share" XDG_STATE_HOME="$APP_HOME/.local/state" \
         XDG_RUNTIME_DIR="$E2E_TMP/$name-runtime" "$@") >"$E2E_TMP/$name.log" 2>&1 &
