@@ -5,13 +5,35 @@
 # first. The paths are fixed (no multiarch libdir): the launcher finds the
 # binary and the logo relative to itself.
 
+# The project owns no web host yet; example.org stands in for it here as in
+# the info window. Software centres fetch the screenshot from this address.
+set(ORBISK_HOMEPAGE "https://orbisk.example.org/" CACHE STRING
+  "Where Orbisk is published, with a trailing slash; docs/screenshot.png belongs there")
+set(ORBISK_APP_ID org.example.orbisk)
+
+configure_file(${CMAKE_SOURCE_DIR}/packaging/${ORBISK_APP_ID}.metainfo.xml.in
+  ${CMAKE_BINARY_DIR}/${ORBISK_APP_ID}.metainfo.xml @ONLY)
+
+# Debian wants the manual page and the changelog compressed, reproducibly.
+set(ORBISK_COMPRESSED)
+foreach(file orbisk.1 changelog)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}.gz
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/packaging/${file} ${CMAKE_BINARY_DIR}/${file}.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file} VERBATIM)
+  list(APPEND ORBISK_COMPRESSED ${CMAKE_BINARY_DIR}/${file}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${ORBISK_COMPRESSED})
+
 install(TARGETS Orbisk RUNTIME DESTINATION lib/orbisk)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/orbisk DESTINATION bin)
 install(FILES ${CMAKE_BINARY_DIR}/logo.bmp DESTINATION share/orbisk)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/orbisk.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${ORBISK_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_BINARY_DIR}/${ORBISK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size ${ORBISK_ICON_SIZES})
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/orbisk.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/orbisk.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/orbisk)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orbisk)
@@ -20,13 +42,17 @@ set(CPACK_PACKAGE_VENDOR "Orbisk")
 set(CPACK_PACKAGE_CONTACT "Orbisk maintainers <orbisk@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interferenz am Mehrfachspalt im Zeigerdiagramm")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Orbisk zeigt die Interferenz am Doppelspalt bis zum Sechsfachspalt als Zeigerdiagramm und zeichnet die Intensität gegen den Phasenwinkel.")
+  "Orbisk zeigt für den Physikunterricht die Interferenz am Doppelspalt bis
+zum Sechsfachspalt als Zeigerdiagramm: gleich lange Zeiger, jeder um denselben
+Phasenwinkel gegen den vorigen gedreht, dazu der resultierende Zeiger. Es
+zeichnet die Intensität gegen den Phasenwinkel, Punkt für Punkt oder als ganze
+Kurve. Die Oberfläche ist deutsch.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orbisk.example.org/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORBISK_HOMEPAGE})
 # The Qt libraries come from dpkg-shlibdeps; the fonts the layout is measured
 # in and the German toolkit texts are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

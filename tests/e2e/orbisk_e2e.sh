@@ -533,11 +533,11 @@ run_from_package() {
     check "$run: the logo is usr/share/orbisk/logo.bmp" cmp -s "$LOGO" "$root/usr/share/orbisk/logo.bmp"
     check "$run: the launcher is packaging/orbisk" cmp -s "$SOURCE/packaging/orbisk" "$root/usr/bin/orbisk"
     check "$run: the 64-pixel icon is the one the build drew" cmp -s "$BUILD/icons/64x64/apps/orbisk.png" "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png"
-    check "$run: the desktop entry is packaging/orbisk.desktop" \
-        cmp -s "$SOURCE/packaging/orbisk.desktop" "$root/usr/share/applications/orbisk.desktop"
+    check "$run: the desktop entry is packaging/org.example.orbisk.desktop" \
+        cmp -s "$SOURCE/packaging/org.example.orbisk.desktop" "$root/usr/share/applications/org.example.orbisk.desktop"
     check "$run: the icon is 64 x 64" \
         eval '[ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png" 2>/dev/null)" = 64x64 ]'
-    local entry=$root/usr/share/applications/orbisk.desktop validation valid=yes
+    local entry=$root/usr/share/applications/org.example.orbisk.desktop validation valid=yes
     validation=$(desktop-file-validate "$entry" 2>&1) || valid=no
     validation=${validation//"$entry: "/}
     grep -q -E "(error|warning):" <<<"$validation" && valid=no

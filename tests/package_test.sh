@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Debian package as a distribution would judge it: lintian with neither
+# error nor warning, the installed AppStream data, desktop entry and icons
+# valid together, the compressed manual page rendered without a warning, and
+# every icon as large as its folder says.
+#
+#   package_test.sh BUILD_DIR
+set -uo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$(readlink -f "$1")
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-package.XXXXXX")
+trap 'rm -rf "$tmp"' EXIT
+failed=0
+
+# check NAME CMD...: runs CMD with its output in $tmp/out; fails on a
+# non-zero status or on any line that names an error or a warning.
+check() {
+    local name=$1
+    shift
+    if "$@" >"$tmp/out" 2>&1 && ! grep -q -E '^(E|W): |error|warning' "$tmp/out"; then
+        echo "ok: $name"
+    else
+        echo "FAIL: $name"
+        sed 's/^/    /' "$tmp/out"
+        failed=1
+    fi
+}
+
+if ! (cd "$tmp" && cpack --config "$build/CPackConfig.cmake" -B "$tmp/pkg") >"$tmp/cpack.log" 2>&1; then
+    echo "FAIL: cpack builds the package"
+    tail -n 20 "$tmp/cpack.log"
+    exit 1
+fi
+deb=$(find "$tmp/pkg" -maxdepth 1 -name 'orbisk_*.deb')
+root=$tmp/root
+dpkg-deb -x "$deb" "$root"
+
+# lintian warns that it runs as root; that line is no finding.
+lintian_findings() { lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges'; return "${PIPESTATUS[0]}"; }
+check "lintian: no error, no warning" lintian_findings
+check "AppStream: the installed metadata, desktop entry and icon agree" \
+    appstreamcli validate-tree --no-net "$root"
+check "the installed desktop entry is valid" \
+    desktop-file-validate "$root"/usr/share/applications/*.desktop
+render() { MANWIDTH=80 man --warnings -l "$1" >/dev/null; }
+check "the compressed manual page renders without warnings" \
+    render "$root/usr/share/man/man1/orbisk.1.gz"
+
+icons() {
+    local icon size found=0
+    for icon in "$root"/usr/share/icons/hicolor/*/apps/orbisk.png; do
+        size=$(basename "$(dirname "$(dirname "$icon")")")
+        [ "$(identify -format '%wx%h' "$icon")" = "$size" ] || { echo "error: $icon is not $size"; return 1; }
+        found=$((found + 1))
+    done
+    [ "$found" = 8 ] || { echo "error: $found icons, not 8"; return 1; }
+}
+check "eight icons, each of its folder's size" icons
+exit "$failed"
