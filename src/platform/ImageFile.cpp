@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -54,8 +55,17 @@ public:
         const QStringList files = selectedFiles();
         if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
             const QString named = WithImageEnding(files.front());
-            if (named != files.front())
+            if (named != files.front()) {
+                // The dialog leaves a focused name box as typed.
+                QWidget* typing = focusWidget();
+                if (typing)
+                    typing->clearFocus();
                 selectFile(named);
+                QFileDialog::accept();
+                if (typing && isVisible())
+                    typing->setFocus();
+                return;
+            }
         }
         QFileDialog::accept();
     }
@@ -63,6 +73,9 @@ public:
 
 QString AskWithDialog(QWidget* parent, const QString& suggestedPath)
 {
+    // The dialog keeps a history in the toolkit's settings file; the program
+    // writes nothing the user did not ask for, so those settings go nowhere.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/orbisk"));
     ImageSaveDialog dialog(parent, QStringLiteral("Bild speichern"));
     // Qt's own dialog, translated like the other standard dialogs, the same
     // on every desktop.
