@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace orbisk {
 namespace {
@@ -13,6 +14,151 @@ namespace {
 Extended ReferencePi()
 {
     return StrToFloat("3,14159265358979323846264338327950288419716939937510582097494459");
+}
+
+// -------------------------------------------------------------------- labels
+
+::testing::AssertionResult Close(Extended actual, Extended expected, Extended tolerance)
+{
+    if (std::fabs(actual - expected) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << static_cast<double>(actual) << " is not within "
+                                         << static_cast<double>(tolerance) << " of " << static_cast<double>(expected);
+}
+
+// The lengths below 3, the negative and the zero length: magnitude and
+// labels as a class would read them. The previous texts show what is kept.
+TEST(ClassifyChain, ShortNegativeAndZeroLengths)
+{
+    struct Case {
+        Extended count;
+        const char* length;
+        Extended degrees;
+        Extended magnitude; // exactly 0, else to 18 digits
+        const char* maximum;
+        const char* minimum;
+    };
+    const Case cases[] = {
+        // One short vector is a whole wave, not a minimum.
+        {1, "0,05", 0, 0.05L, PrincipalMaximumText, ""},
+        {1, "0,1", 0, 0.1L, PrincipalMaximumText, ""},
+        // (0.05, 0.05) is 0.0707 long, nothing to snap.
+        {2, "0,05", 90, 0.0707106781186547524L, "", ""},
+        {4, "0,1", 0, 0.4L, PrincipalMaximumText, ""},
+        {6, "0,1", 0, 0.6L, PrincipalMaximumText, ""},
+        {3, "0,1", 180, 0.1L, IntermediateMaximumText, ""},
+        // Closed chains of short vectors are still minima.
+        {2, "0,05", 180, 0, "", MinimumText},
+        {2, "0,05", 179, 0, "", MinimumText}, // 0.00087 of 0.05, as 0.052 is of 3
+        {4, "0,1", 90, 0, "", MinimumText},
+        {3, "0,1", 120, 0, "", MinimumText},
+        {6, "0,05", 60, 0, "", MinimumText},
+        // No wave at all: no label, whatever the angle.
+        {4, "0", 0, 0, "", ""},
+        {4, "0,0", 90, 0, "", ""},
+        {3, "-0", 180, 0, "", ""},
+        {1, "0", 0, 0, "", ""},
+        // Negative lengths read as their positive twins.
+        {4, "-3", 0, 12, PrincipalMaximumText, ""},
+        {1, "-3", 0, 3, PrincipalMaximumText, ""},
+        {6, "-3", 0, 18, PrincipalMaximumText, ""},
+        {4, "-3", 90, 0, "", MinimumText},
+        {3, "-3", 180, 3, IntermediateMaximumText, ""},
+        {1, "-0,05", 0, 0.05L, PrincipalMaximumText, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "N " << static_cast<double>(c.count) << " L " << c.length << " d "
+                                          << static_cast<double>(c.degrees));
+        const PhasorChain chain = EvaluatePhasorChain(c.count, StrToFloat(c.length), c.degrees);
+        if (c.magnitude == 0)
+            EXPECT_EQ(chain.Magnitude, 0);
+        else
+            EXPECT_TRUE(Close(chain.Magnitude, c.magnitude, c.magnitude * 1e-18L));
+        for (const ChainVerdict& previous : {ChainVerdict{}, ChainVerdict{PrincipalMaximumText, MinimumText}}) {
+            const ChainVerdict verdict = ClassifyChain(chain, previous);
+            EXPECT_EQ(verdict.Maximum, c.maximum);
+            EXPECT_EQ(verdict.Minimum, c.minimum);
+        }
+    }
+    // Without a vector nothing is tested, whatever the length.
+    const ChainVerdict kept = ClassifyChain(EvaluatePhasorChain(0, 0, 0), {"a", "b"});
+    EXPECT_EQ(kept.Maximum, "a");
+    EXPECT_EQ(kept.Minimum, "b");
+}
+
+// The fixed-threshold rules as they stood before the mends for short,
+// negative and zero lengths; from |L| = 3 on they must still hold exactly.
+struct FixedThresholdResult {
+    Extended resultantX;
+    Extended resultantY;
+    Extended magnitude;
+    ChainVerdict verdict;
+};
+
+FixedThresholdResult FixedThresholdRules(const PhasorChain& chain, ChainVerdict verdict)
+{
+    FixedThresholdResult result;
+    Extended sumX = chain.EndX;
+    Extended sumY = chain.EndY;
+    if (sumX * sumX < ZeroThreshold)
+        sumX = 0;
+    if (sumY * sumY < ZeroThreshold)
+        sumY = 0;
+    result.resultantX = sumX;
+    result.resultantY = sumY;
+    result.magnitude = sqrtl(sumX * sumX + sumY * sumY);
+    for (std::size_t k = 0; k < chain.VectorCount; ++k) {
+        verdict.Maximum.clear();
+        const Extended tip = chain.Vectors[k].TipMagnitude;
+        const Extended square = tip * tip;
+        if (square < ZeroThreshold)
+            verdict.Minimum = MinimumText;
+        else if (square > ZeroThreshold)
+            verdict.Minimum.clear();
+        const Extended vectorsSoFar = static_cast<Extended>(k + 1);
+        if (IsIntermediateMaximum(vectorsSoFar, chain.AngleDegrees))
+            verdict.Maximum = IntermediateMaximumText;
+        if (tip == chain.Length * vectorsSoFar)
+            verdict.Maximum = PrincipalMaximumText;
+    }
+    result.verdict = verdict;
+    return result;
+}
+
+TEST(ClassifyChain, FromLengthThreeOnTheFixedThresholdRulesHoldExactly)
+{
+    std::size_t minima = 0, principal = 0, intermediate = 0;
+    for (const Extended length : {3.0L, -3.0L, 7.0L, 10.0L}) {
+        for (int count = 1; count <= 6; ++count) {
+            // The labels carry over from angle to angle as the slider moves.
+            ChainVerdict previous;
+            for (int d = 0; d <= 360; ++d) {
+                SCOPED_TRACE(::testing::Message() << "L " << static_cast<double>(length) << " N " << count << " d "
+                                                  << d);
+                const PhasorChain chain = EvaluatePhasorChain(count, length, d);
+                const FixedThresholdResult fixed = FixedThresholdRules(chain, previous);
+                EXPECT_EQ(chain.ResultantX, fixed.resultantX);
+                EXPECT_EQ(chain.ResultantY, fixed.resultantY);
+                EXPECT_EQ(chain.Magnitude, fixed.magnitude);
+                // A negative length reads as its positive twin, whose chain is
+                // the mirror image with the same tip lengths.
+                const ChainVerdict expected =
+                    length > 0 ? fixed.verdict
+                               : FixedThresholdRules(EvaluatePhasorChain(count, -length, d), previous).verdict;
+                const ChainVerdict verdict = ClassifyChain(chain, previous);
+                EXPECT_EQ(verdict.Maximum, expected.Maximum);
+                EXPECT_EQ(verdict.Minimum, expected.Minimum);
+                minima += verdict.Minimum == MinimumText;
+                principal += verdict.Maximum == PrincipalMaximumText;
+                intermediate += verdict.Maximum == IntermediateMaximumText;
+                previous = expected;
+            }
+        }
+    }
+    // Every label occurs, for the negative length too.
+    EXPECT_GT(minima, 4u * 15);
+    EXPECT_GE(principal, 4u * 6 * 2);
+    EXPECT_GE(intermediate, 4u * 10);
 }
 
 // --------------------------------------------------------- secondary maxima

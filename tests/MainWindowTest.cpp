@@ -148,7 +148,10 @@ TEST_F(MainWindow, DotsStandAtTheTipsOfTheChain)
         {"6", "3", 144, {}, "", ""},
         {"1", "0,75", 0, {{172, 280}}, "Hauptmaximum", ""},
         {"1", "0,25", 0, {{158, 280}}, "Hauptmaximum", ""},
-        {"1", "0,05", 0, {{152, 280}}, "Hauptmaximum", "Minimum"},
+        // Short but real: not a minimum as well.
+        {"1", "0,05", 0, {{152, 280}}, "Hauptmaximum", ""},
+        {"4", "-3", 0, {}, "Hauptmaximum", ""},
+        {"4", "0,0", 0, {}, "", ""}, // no wave: neither label
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("count %1 length %2 angle %3").arg(c.count, c.length).arg(c.angle).toStdString());

@@ -353,16 +353,27 @@ TEST(PhasorChain, SnapsEachSumOnItsOwn)
         bool snapX;
         bool snapY;
     };
+    // Two vectors at d degrees end at x = L (1 + cos d): |x| / L is 0.01837 at
+    // 169 and 0.01519 at 170, either side of sqrt(0.003 / 9) = 0.01826.
     const Case cases[] = {
-        {1, 0.05L, 0, true, true},      // x = 0.05: its square is below 0.003
-        {2, 0.05L, 90, true, true},     // (0.05, 0.05): snapped although the length is 0.07
+        {1, 0.05L, 0, false, true},     // x = 0.05 is the whole vector, not a residue
+        {2, 0.05L, 90, false, false},   // (0.05, 0.05)
+        {1, -0.05L, 0, false, true},
+        {2, 0.1L, 169, false, false},   // below L = 3 the threshold scales with L * L
+        {2, 0.1L, 170, true, false},
+        {2, 1, 169, false, false},      // x = 0.0184: below the fixed threshold, not relative to L
+        {2, 1, 170, true, false},
+        {2, -1, 170, true, false},
+        {2, 2.9L, 169, false, false},
+        {2, 2.9L, 170, true, false},
+        {2, 3, 169, false, false},      // at L = 3 both thresholds are the same
+        {2, 3, 170, true, false},
+        {2, 10, 170, false, false},     // from L = 3 on the threshold is fixed: x = 0.152
         {3, 3, 90, true, false},        // closes horizontally only
         {3, 3, 120, true, true},
-        {1, 0.0547L, 0, true, true},    // 0.0547^2 = 0.00299209
-        {1, 0.0548L, 0, false, true},   // 0.0548^2 = 0.00300304
-        {1, -0.0548L, 0, false, true},
         {3, 3, 180, false, true},       // (3, tiny): y snaps although the whole is long
         {4, 3, 30, false, false},
+        {4, 0, 45, false, false},       // nothing to snap: every sum is 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "N " << static_cast<double>(c.count) << " L "

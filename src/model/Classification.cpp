@@ -1,5 +1,7 @@
 #include "model/Classification.h"
 
+#include <cmath>
+
 namespace orbisk {
 
 namespace {
@@ -30,18 +32,27 @@ bool IsIntermediateMaximum(Extended vectorsSoFar, Extended angleDegrees)
 ChainVerdict ClassifyChain(const PhasorChain& chain, ChainVerdict verdict)
 {
     const Extended angle = chain.AngleDegrees;
+    // Vectors of length 0 are no wave: neither a maximum nor a minimum.
+    const bool noWave = chain.Length == 0;
+    // The tip's length is never negative, so the straight chain is compared
+    // with |L|.
+    const Extended magnitudeOfLength = std::fabs(chain.Length);
     for (std::size_t k = 0; k < chain.VectorCount; ++k) {
         verdict.Maximum.clear();
+        if (noWave) {
+            verdict.Minimum.clear();
+            continue;
+        }
         const Extended tip = chain.Vectors[k].TipMagnitude;
-        const Extended square = tip * tip;
-        if (square < ZeroThreshold)
+        const std::partial_ordering square = CompareWithZeroThreshold(tip, chain.Length);
+        if (square < 0)
             verdict.Minimum = MinimumText;
-        else if (square > ZeroThreshold)
+        else if (square > 0)
             verdict.Minimum.clear();
         const Extended vectorsSoFar = static_cast<Extended>(k + 1);
         if (IsIntermediateMaximum(vectorsSoFar, angle))
             verdict.Maximum = IntermediateMaximumText;
-        if (tip == chain.Length * vectorsSoFar)
+        if (tip == magnitudeOfLength * vectorsSoFar)
             verdict.Maximum = PrincipalMaximumText;
     }
     return verdict;

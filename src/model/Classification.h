@@ -20,7 +20,8 @@ struct ChainVerdict {
 // The labels after the chain's vectors have been tested one by one. Only the
 // last vector's outcome can be seen, but the minimum label keeps its text
 // when a tip's squared length equals the threshold exactly, so the vectors
-// are walked in order. With no vector both labels keep the previous texts.
+// are walked in order. With no vector both labels keep the previous texts;
+// vectors of length 0 clear both.
 ChainVerdict ClassifyChain(const PhasorChain& chain, ChainVerdict previous);
 
 // Whether (vectors evaluated so far, angle) is a secondary maximum on the

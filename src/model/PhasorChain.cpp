@@ -56,6 +56,17 @@ bool Matches(const OverrideRow& row, Extended angle)
 const Extended NearVerticalThreshold = 0.03L;
 const Extended ZeroThreshold = 0.003L;
 
+std::partial_ordering CompareWithZeroThreshold(Extended value, Extended length)
+{
+    // Against a fixed threshold every vector shorter than about 0.055 would
+    // count as nothing; below length 3 the threshold scales with L * L, so
+    // that it meets the fixed one at 3.
+    const Extended lengthSquared = length * length;
+    if (lengthSquared < 9)
+        return ((value * value) * 9) <=> (ZeroThreshold * lengthSquared);
+    return (value * value) <=> ZeroThreshold;
+}
+
 PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleDegrees)
 {
     PhasorChain chain;
@@ -100,9 +111,9 @@ PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleD
     chain.EndY = sumY;
 
     // Rounding leaves a small residue where the chain closes; show it as zero.
-    if (sumX * sumX < ZeroThreshold)
+    if (CompareWithZeroThreshold(sumX, length) < 0)
         sumX = 0;
-    if (sumY * sumY < ZeroThreshold)
+    if (CompareWithZeroThreshold(sumY, length) < 0)
         sumY = 0;
     chain.ResultantX = sumX;
     chain.ResultantY = sumY;

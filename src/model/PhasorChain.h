@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstddef>
 
 #include "platform/Numbers.h"
@@ -36,6 +37,10 @@ struct PhasorChain {
 
 extern const Extended NearVerticalThreshold; // nearest extended to 0.03
 extern const Extended ZeroThreshold;         // nearest extended to 0.003
+
+// How the square of a sum or tip length stands against ZeroThreshold for
+// vectors of length L: "less" means it counts as zero. Unordered for NaN.
+std::partial_ordering CompareWithZeroThreshold(Extended value, Extended length);
 
 // The chain for count N, length L and angle d in whole degrees.
 PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleDegrees);
