@@ -107,11 +107,21 @@ void RadioGroup::setItems(const QStringList& items)
         delete button;
     }
     items_ = items;
+    // New widgets join the end of the window's focus chain; the items belong
+    // where the group stands in it (Tab stops at the checked one only). The
+    // group itself takes no focus, so Qt orders nothing after it: the items
+    // follow the control before it.
+    QWidget* before = previousInFocusChain();
+    while (before != window() && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(objectName() + QString::number(i));
         group_.addButton(button, i);
         layout()->addWidget(button);
+        if (before != window())
+            QWidget::setTabOrder(before, button);
+        before = button;
     }
     setItemIndex(keep);
 }
