@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QScreen>
+
+#include "forms/Unit1.h"
+#include "MainWindowControls.h"
 #include "platform/Error.h"
 #include "platform/Guard.h"
 #include "WindowTesting.h"
@@ -56,6 +61,104 @@ TEST(ErrorBoxSinks, AnEmptySinkIsRefusedWhereItIsGiven)
     RaiseInHandler("drei");
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_EQ(recorder.boxes[0].text, "drei.");
+}
+
+TEST(ErrorBoxes, AnErrorWhileABoxIsOpenOpensNoSecondOne)
+{
+    std::vector<QString> boxes;
+    int handlersRun = 0;
+    // As in a box's own event loop: further handlers run and fail meanwhile.
+    ErrorBoxSinkScope scope{[&](const QString&, const QString& text) {
+        boxes.push_back(text);
+        for (const char* message : {"zwei", "drei"})
+            Guarded([&] {
+                ++handlersRun;
+                throw Error(message);
+            });
+    }};
+    RaiseInHandler("eins");
+    EXPECT_EQ(boxes, (std::vector<QString>{"eins."}));
+    EXPECT_EQ(handlersRun, 2) << "the further handlers ran to their errors";
+    // Closed, the next error shows again.
+    RaiseInHandler("vier");
+    EXPECT_EQ(boxes, (std::vector<QString>{"eins.", "vier.", }));
+}
+
+TEST(ErrorBoxes, ResizingTheMainWindowUnderTheRealBoxLeavesOneBox)
+{
+    TForm1 form;
+    testing::MainWindowControls controls(&form);
+    int boxesUp = 0;
+    testing::MessageBoxCloser closer([&](QMessageBox&) {
+        for (int width = 300; width <= 800; width += 100) {
+            form.resize(width, 400);
+            testing::Settle();
+        }
+        for (QWidget* window : QApplication::topLevelWidgets())
+            boxesUp += qobject_cast<QMessageBox*>(window) && window->isVisible() ? 1 : 0;
+    });
+    form.show();
+    testing::Settle();
+    ASSERT_TRUE(closer.shown.empty());
+    controls.set("4", "drei");
+    form.Button1click();
+    EXPECT_EQ(boxesUp, 1);
+    ASSERT_EQ(closer.shown.size(), 1u);
+    EXPECT_EQ(closer.shown[0].text, QString::fromUtf8("'drei' ist kein gültiger Fließkommawert."));
+    form.Button1click();
+    EXPECT_EQ(closer.shown.size(), 2u) << "after OK the next error shows again";
+}
+
+TEST(ErrorBoxes, LongMessagesWrapInsideTheScreenAndShowWhole)
+{
+    const std::string run(440, '7');
+    const std::string words = [] {
+        std::string text;
+        for (int i = 0; i < 60; ++i)
+            text += "Wort" + std::to_string(i) + ' ';
+        return text;
+    }();
+    const struct Case {
+        const char* name;
+        std::string message;
+        bool wrapped;
+    } cases[] = {
+        {"short", "Bitmap ist ungültig", false},
+        {"long, with blanks", words + "Ende", true},
+        {"a long run without blanks", "'" + run + "' ist kein gültiger Integerwert", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool checked = false;
+        testing::MessageBoxCloser closer([&](QMessageBox& box) {
+            checked = true;
+            EXPECT_EQ(box.text(), ErrorBoxText(c.message)) << "the message itself is kept";
+            const QRect screen = box.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box.frameGeometry())) << "box " << box.frameGeometry().width() << " wide";
+            auto* shown = box.findChild<QLabel*>(QStringLiteral("orbisk_msgbox_text"));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_EQ(shown->text(), ErrorBoxText(c.message));
+            EXPECT_TRUE(box.rect().contains(shown->geometry()));
+            EXPECT_LE(shown->heightForWidth(shown->width()), shown->height()) << "every line has room";
+            const int lines = shown->height() / shown->fontMetrics().lineSpacing();
+            EXPECT_EQ(lines > 1, c.wrapped) << lines << " lines";
+            // Ink reaches into the last line, and stays off the box's right edge.
+            const QImage picture = shown->grab().toImage();
+            int lastInkRow = -1;
+            int rightmostInk = -1;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (qGray(picture.pixel(x, y)) < 100) {
+                        lastInkRow = y;
+                        rightmostInk = std::max(rightmostInk, x);
+                    }
+            EXPECT_GE(lastInkRow, shown->height() - shown->fontMetrics().lineSpacing());
+            EXPECT_LT(shown->mapTo(&box, QPoint(rightmostInk, 0)).x(), box.width() - 8);
+        });
+        ShowErrorBox(c.message);
+        EXPECT_TRUE(checked);
+    }
 }
 
 } // namespace
