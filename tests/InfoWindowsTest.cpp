@@ -433,10 +433,13 @@ TEST_F(InfoWindows, RefreshShortcutInTheHelpWindowRefreshesTheMainWindow)
     showHelp();
     ASSERT_EQ(QApplication::activeWindow(), help);
     takenRefreshes();
-    QTest::keySequence(help, QKeySequence(Qt::CTRL | Qt::Key_F5));
-    EXPECT_EQ(takenRefreshes(), 1);
-    EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(QApplication::activeWindow(), help);
+    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        QTest::keySequence(help, keys);
+        EXPECT_EQ(takenRefreshes(), 1);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), help);
+    }
 }
 
 TEST_F(InfoWindows, AnotherApplicationsWindowLeavesAnOpenWindowOpen)

@@ -352,8 +352,12 @@ TEST_F(Refreshes, SliderKeysRefreshForTheMoveAndForTheEndOfTheKeyPress)
 TEST_F(Refreshes, ShortcutResizeAndTypingRunWhatTheyShould)
 {
     taken();
-    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_F5));
-    EXPECT_EQ(taken(), 1);
+    // Strg+F5 as the menu shows it, and F5 where the desktop takes Strg+F5.
+    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        QTest::keySequence(form.get(), keys);
+        EXPECT_EQ(taken(), 1);
+    }
     Find<QAction>(form.get(), "Zeichne")->trigger();
     EXPECT_EQ(taken(), 1);
 

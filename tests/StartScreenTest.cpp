@@ -495,6 +495,7 @@ TEST_F(StartScreen, ShortcutsOfTheDisabledMainWindowDoNothing)
     refreshes.clear();
     ASSERT_EQ(QApplication::activeWindow(), start.get());
     QTest::keySequence(start.get(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    QTest::keySequence(start.get(), QKeySequence(Qt::Key_F5));
     QTest::keySequence(start.get(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     Settle();
     EXPECT_TRUE(refreshes.empty());
@@ -504,10 +505,13 @@ TEST_F(StartScreen, ShortcutsOfTheDisabledMainWindowDoNothing)
     // Once the main window is enabled the same key refreshes.
     QTest::mouseClick(button, Qt::LeftButton);
     Settle();
-    refreshes.clear();
-    QTest::keySequence(main.get(), QKeySequence(Qt::CTRL | Qt::Key_F5));
-    Settle();
-    EXPECT_EQ(refreshes.size(), 1u);
+    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}) {
+        SCOPED_TRACE(keys.toString().toStdString());
+        refreshes.clear();
+        QTest::keySequence(main.get(), keys);
+        Settle();
+        EXPECT_EQ(refreshes.size(), 1u);
+    }
 }
 
 } // namespace
