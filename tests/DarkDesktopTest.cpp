@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "forms/Unit1.h"
+#include "forms/Unit2.h"
+#include "forms/Unit3.h"
 #include "platform/Controls.h"
 #include "platform/PaintBox.h"
 #include "platform/PicturePalette.h"
@@ -260,6 +262,30 @@ TEST(DarkDesktop, APaletteChangeTakesEffectWithTheNextDrawing)
     EXPECT_EQ(controls.label9->palette().color(QPalette::WindowText), QColor(Qt::blue));
     shown.form->Button1click();
     EXPECT_EQ(testing::PixelOf(controls.diagram, 5, 5), tint);
+}
+
+// The help window's white is for a light desktop; on a dark one it would
+// hold light text on white.
+TEST(DarkDesktop, HelpAndInfoWindowsStayLegible)
+{
+    const QPalette darkPalette = DarkPalette();
+    std::unique_ptr<DesktopPalette> desktop = std::make_unique<DesktopPalette>(darkPalette);
+    TForm2 help;
+    TForm3 info;
+    for (QWidget* window : {static_cast<QWidget*>(&help), static_cast<QWidget*>(&info)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        auto* label = Find<Label>(window, "Label1");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(window->palette().color(QPalette::Window), darkPalette.color(QPalette::Window));
+        EXPECT_EQ(label->palette().color(QPalette::Window), darkPalette.color(QPalette::Window));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), darkPalette.color(QPalette::WindowText));
+    }
+    // Back on the light desktop the help window is white again.
+    desktop.reset();
+    testing::Settle();
+    EXPECT_EQ(help.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(Find<Label>(&help, "Label1")->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(info.palette().color(QPalette::Window), LightWindow);
 }
 
 } // namespace

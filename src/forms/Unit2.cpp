@@ -5,12 +5,14 @@
 #include "forms/HelpTexts.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "platform/PicturePalette.h"
 
 namespace orbisk {
 
 TForm2::TForm2(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    DropOwnColoursOnDarkDesktop(this);
 }
 
 TForm2::~TForm2() = default;

@@ -37,14 +37,17 @@ const QPalette& LightPalette()
     return light;
 }
 
-// Re-applies the picture palette when the desktop's palette changes. The
-// control's own roles are remembered once, before the first change. Qt tells
-// only the windows of such a change, and a control whose every role is set
-// hears nothing of it, so the keeper listens at the control's window.
-class PicturePaletteKeeper : public QObject {
+// What a control does with its own colours on a dark desktop.
+enum class OnDarkDesktop { KeepLight, FollowDesktop };
+
+// Re-applies the palette when the desktop's palette changes. The control's
+// own roles are remembered once, before the first change. Qt tells only the
+// windows of such a change, and a control whose every role is set hears
+// nothing of it, so the keeper listens at the control's window.
+class PaletteKeeper : public QObject {
 public:
-    explicit PicturePaletteKeeper(QWidget* control)
-        : QObject(control), control_(control), window_(control->window()), own_(control->palette())
+    PaletteKeeper(QWidget* control, OnDarkDesktop onDark)
+        : QObject(control), control_(control), window_(control->window()), own_(control->palette()), onDark_(onDark)
     {
         apply();
         window_->installEventFilter(this);
@@ -66,6 +69,10 @@ private:
             control_->setPalette(own_);
             return;
         }
+        if (onDark_ == OnDarkDesktop::FollowDesktop) {
+            control_->setPalette(QPalette());
+            return;
+        }
         QPalette picture = LightPalette();
         ForEachRole([&](QPalette::ColorGroup group, QPalette::ColorRole role) {
             if (own_.isBrushSet(group, role))
@@ -77,6 +84,7 @@ private:
     QWidget* control_;
     QWidget* window_;
     QPalette own_;
+    OnDarkDesktop onDark_;
 };
 
 } // namespace
@@ -98,7 +106,12 @@ QColor PictureColor(const QPalette& desktop, QPalette::ColorRole role)
 
 void UsePicturePalette(QWidget* control)
 {
-    new PicturePaletteKeeper(control);
+    new PaletteKeeper(control, OnDarkDesktop::KeepLight);
+}
+
+void DropOwnColoursOnDarkDesktop(QWidget* control)
+{
+    new PaletteKeeper(control, OnDarkDesktop::FollowDesktop);
 }
 
 } // namespace orbisk

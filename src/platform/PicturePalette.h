@@ -24,4 +24,9 @@ QColor PictureColor(const QPalette& desktop, QPalette::ColorRole role);
 // changes of the desktop's palette.
 void UsePicturePalette(QWidget* control);
 
+// For a control with light colours of its own (the help window's white):
+// on a dark desktop it drops them and takes the desktop's palette, so that
+// its text, in the desktop's light ink, stays legible.
+void DropOwnColoursOnDarkDesktop(QWidget* control);
+
 } // namespace orbisk
