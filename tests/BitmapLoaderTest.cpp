@@ -766,7 +766,7 @@ TEST(DecodeBitmap, RunLengthData)
          Bytes({3, 1, 2, 2, 0, 0, 5, 3, 0, 0, 1, 4, 4, 5, 0, 0, 0, 1}), {"45555", "33333", "11122"}},
         {"absolute runs, the odd one padded", 8, 5, 2, Bytes({0, 3, 1, 2, 3, 0, 2, 4, 0, 0, 0, 4, 5, 6, 7, 8, 1, 9, 0, 1}),
          {"56789", "12344"}},
-        {"skipped by a move: index 0", 8, 5, 3, Bytes({1, 1, 0, 2, 2, 1, 2, 7, 0, 1}), {"00000", "00077", "10000"}},
+        {"skipped by a move: index 0", 8, 5, 3, Bytes({1, 1, 0, 2, 2, 2, 2, 7, 0, 1}), {"00077", "00000", "10000"}},
         {"end of line and of bitmap early: index 0", 8, 5, 3, Bytes({2, 5, 0, 0, 1, 6, 0, 1}),
          {"00000", "60000", "55000"}},
         {"move to the end of the padded row", 8, 3, 2, Bytes({1, 1, 0, 2, 3, 0, 0, 0, 3, 2, 0, 1}), {"222", "100"}},

@@ -324,10 +324,9 @@ void DecodeRows(Input& in, const Layout& l, Palette& palette, QImage& image)
 // BI_RLE8 and BI_RLE4: pairs of count and value, or a zero count and an
 // escape: 0 end of line, 1 end of bitmap, 2 a move right and up, 3 to 255
 // that many pixels stored as they are, padded to a 16-bit boundary. Pixels
-// the data never reaches keep palette index 0.
+// the data passes over take palette index 0.
 void DecodeRle(Input& in, const Layout& l, Palette& palette, QImage& image)
 {
-    image.fill(palette[0]);
     // Encoders write whole stored rows, as long as the padded plain row:
     // runs and moves may reach into the padding, whose pixels are dropped.
     const std::int64_t rowEnd = l.Stride * 8 / l.Bpp;
@@ -342,13 +341,26 @@ void DecodeRle(Input& in, const Layout& l, Palette& palette, QImage& image)
         in.Skip(n);
         return bytes;
     };
+    const auto row = [&](std::int64_t stored) {
+        return reinterpret_cast<QRgb*>(image.scanLine(int(l.Height - 1 - stored)));
+    };
+    // Filled only as the cursor passes, so that short or bad data fails
+    // without first touching all of a large image.
+    const QRgb skipped = palette[0];
+    const auto passTo = [&](std::int64_t toX, std::int64_t toY) {
+        for (; y < toY; ++y, x = 0)
+            std::fill(row(y) + std::min(x, l.Width), row(y) + l.Width, skipped);
+        if (y < l.Height && x < std::min(toX, l.Width))
+            std::fill(row(y) + x, row(y) + std::min(toX, l.Width), skipped);
+        x = toX;
+    };
     QRgb* dst = nullptr;
     // Places a run at the cursor; returns how many of its pixels are shown.
     const auto run = [&](std::int64_t count) {
         if (y >= l.Height || count > rowEnd - x)
             ThrowInvalid();
         const std::int64_t shown = std::clamp<std::int64_t>(l.Width - x, 0, count);
-        dst = reinterpret_cast<QRgb*>(image.scanLine(int(l.Height - 1 - y))) + std::min(x, l.Width);
+        dst = row(y) + std::min(x, l.Width);
         x += count;
         return shown;
     };
@@ -367,16 +379,17 @@ void DecodeRle(Input& in, const Layout& l, Palette& palette, QImage& image)
             // The line above the top one is where a final end of line leads.
             if (y >= l.Height)
                 ThrowInvalid();
-            x = 0;
-            ++y;
+            passTo(0, y + 1);
         } else if (value == 1) {
+            passTo(0, l.Height);
             return;
         } else if (value == 2) {
             const unsigned char* move = take(2);
-            x += move[0];
-            y += move[1];
-            if (y < l.Height ? x > rowEnd : y > l.Height || x > 0)
+            const std::int64_t toX = x + move[0];
+            const std::int64_t toY = y + move[1];
+            if (toY < l.Height ? toX > rowEnd : toY > l.Height || toX > 0)
                 ThrowInvalid();
+            passTo(toX, toY);
         } else {
             const std::int64_t shown = run(value);
             const std::int64_t bytes = l.Bpp == 8 ? value : (value + 1) / 2;
