@@ -1,0 +1,211 @@
+#include "forms/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <vector>
+
+namespace orbisk {
+
+namespace {
+const QString Program = QStringLiteral("orbisk");
+
+struct OptionText {
+    const char* names;
+    const char* description;
+};
+
+// The help in German; --zoom's value name is part of its names column.
+const OptionText Options[] = {
+    {"-h, --help", "Zeigt diese Hilfe an."},
+    {"-v, --version", "Zeigt die Version an."},
+    {"--zoom PROZENT", "Vergrößert das ganze Programm auf PROZENT (100 bis 400)\n"
+                       "der Größe, die der Desktop einstellt."},
+    {"--zoom fit", "Vergrößert in Schritten von 25 % so weit, wie das\n"
+                   "Hauptfenster auf den Bildschirm passt (für den Beamer)."},
+};
+
+QString HelpText()
+{
+    QString text = QStringLiteral("Aufruf: %1 [Optionen]\n"
+                                  "Zeigerdiagramm der Interferenz am Mehrfachspalt.\n\n"
+                                  "Optionen:\n")
+                       .arg(Program);
+    constexpr int Column = 20;
+    for (const OptionText& option : Options) {
+        const QString names = QString::fromUtf8(option.names);
+        const QStringList lines = QString::fromUtf8(option.description).split(u'\n');
+        text += QStringLiteral("  ") + names.leftJustified(Column) + lines.first() + u'\n';
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            text += QString(Column + 2, u' ') + lines[i] + u'\n';
+    }
+    return text;
+}
+
+CommandLine UsageError(const QString& message)
+{
+    return {CommandLine::Action::UsageError, std::nullopt, Program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + HelpText()};
+}
+
+QString Quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+
+// A percentage, "150" or "150%", or "fit".
+std::optional<int> ZoomValue(QString value)
+{
+    if (value == QLatin1String("fit"))
+        return FitZoom;
+    if (value.endsWith(u'%'))
+        value.chop(1);
+    if (value.isEmpty() || value.size() > 3)
+        return std::nullopt;
+    for (QChar c : value)
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    const int percent = value.toInt();
+    if (percent < MinZoom || percent > MaxZoom)
+        return std::nullopt;
+    return percent;
+}
+
+// Qt's own options, which the application object takes out of the
+// arguments itself; not ours to refuse nor to document.
+const char* const QtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                                          "qwindowicon", "qwindowtitle", "display", "geometry", "style", "stylesheet",
+                                          "session", "name", "title"};
+const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+QStringView OptionName(const QString& argument) { return QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1); }
+
+bool IsFlag(const QString& argument)
+{
+    const QStringView name = OptionName(argument);
+    for (const char* flag : {"h", "help", "v", "version"})
+        if (name == QLatin1String(flag))
+            return true;
+    for (const char* flag : QtFlags)
+        if (name == QLatin1String(flag))
+            return true;
+    return false;
+}
+
+// The argument that named an option, as the user typed it.
+QString AsTyped(const QStringList& arguments, const QString& name)
+{
+    for (const QString& argument : arguments) {
+        const QString bare = argument.section(u'=', 0, 0);
+        if (bare.startsWith(u'-') && OptionName(bare) == name)
+            return bare;
+    }
+    return name;
+}
+
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
+} // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options have one dash and long names.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("PROZENT"));
+    parser.addOptions({help, version, zoom});
+    for (const char* name : QtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : QtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return UsageError(QStringLiteral("Unbekannte Option %1.").arg(Quoted(AsTyped(arguments, unknown.first()))));
+        // Otherwise a flag was given a value, or the last option lacks one.
+        for (const QString& argument : arguments.mid(1)) {
+            const QString bare = argument.section(u'=', 0, 0);
+            if (argument.startsWith(u'-') && argument.contains(u'=') && IsFlag(bare))
+                return UsageError(QStringLiteral("Die Option %1 nimmt keinen Wert an.").arg(Quoted(bare)));
+        }
+        return UsageError(QStringLiteral("Nach %1 fehlt der Wert.").arg(Quoted(arguments.last())));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError(QStringLiteral("Unerwartetes Argument %1.").arg(Quoted(parser.positionalArguments().first())));
+    if (parser.isSet(help))
+        return {CommandLine::Action::Help, std::nullopt, HelpText()};
+    if (parser.isSet(version))
+        return {CommandLine::Action::Version, std::nullopt, QStringLiteral("Orbisk 2.001\n")};
+
+    CommandLine result;
+    for (const QString& value : parser.values(zoom)) {
+        result.zoom = ZoomValue(value);
+        if (!result.zoom)
+            return UsageError(QStringLiteral("Ungültiger Wert %1 für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.")
+                                  .arg(Quoted(value)));
+    }
+    return result;
+}
+
+int FitZoomPercent(QSize available, qreal devicePixelRatio)
+{
+    const double frameWidth = FrameAllowance.width() / devicePixelRatio;
+    const double frameHeight = FrameAllowance.height() / devicePixelRatio;
+    for (int percent = MaxZoom; percent > MinZoom; percent -= ZoomStep) {
+        const double factor = percent / 100.0;
+        if (factor * MainLayoutSize.width() + frameWidth <= available.width() &&
+            factor * (MainLayoutSize.height() + MenuBarAllowance) + frameHeight <= available.height())
+            return percent;
+    }
+    return MinZoom;
+}
+
+void ApplyZoom(int percent)
+{
+    bool valid = false;
+    double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
+    if (!valid || !(desktop > 0))
+        desktop = 1;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(desktop * percent / 100.0, 'g', 6));
+}
+
+namespace {
+// The screen can only be asked through an application object, and the scale
+// factor only set before one exists: a short-lived one asks, on the display
+// and platform the real one will use.
+int ProbeFitZoom(int argc, char** argv)
+{
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    QGuiApplication probe(count, arguments.data());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return MinZoom;
+    return FitZoomPercent(screen->availableGeometry().size(), screen->devicePixelRatio());
+}
+} // namespace
+
+std::optional<int> StartFromCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        Print(stdout, line.text);
+        return 0;
+    case CommandLine::Action::UsageError:
+        Print(stderr, line.text);
+        return UsageErrorStatus;
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (line.zoom)
+        ApplyZoom(*line.zoom == FitZoom ? ProbeFitZoom(argc, argv) : *line.zoom);
+    return std::nullopt;
+}
+
+} // namespace orbisk

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orbisk {
+
+// What the command line asks for. Only --zoom changes how the program runs,
+// and only its size.
+struct CommandLine {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::Run;
+    // The zoom in percent, or FitZoom; nothing without --zoom.
+    std::optional<int> zoom;
+    // For Help and Version what goes to standard output, for UsageError the
+    // message and the usage for standard error.
+    QString text;
+};
+
+inline constexpr int FitZoom = -1;
+inline constexpr int MinZoom = 100;
+inline constexpr int MaxZoom = 400;
+inline constexpr int ZoomStep = 25;
+
+// The exit status of a usage error.
+inline constexpr int UsageErrorStatus = 2;
+
+// Reads the arguments; the first is the program. Qt's own options
+// (-platform, -display, -style, ...) are let through for the application
+// object, which reads them itself.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// What the main window needs in logical pixels at zoom 100: the layout and
+// the menu bar. The window manager's frame comes on top, in device pixels.
+inline constexpr QSize MainLayoutSize(993, 665);
+inline constexpr int MenuBarAllowance = 24;
+inline constexpr QSize FrameAllowance(8, 32);
+
+// The largest zoom in steps of 25 at which the main window fits an
+// available area given in logical pixels at the desktop's ratio; never
+// below 100 (the window scrolls then) nor above 400.
+int FitZoomPercent(QSize available, qreal devicePixelRatio);
+
+// Multiplies Qt's scale factor, as the desktop set it or 1, by the zoom.
+// Must run before the application object exists.
+void ApplyZoom(int percent);
+
+// The whole command line before the application object: prints help,
+// version or a usage error and returns the exit status when the program is
+// to end; otherwise applies the zoom (for "fit" the screen is asked first)
+// and returns nothing.
+std::optional<int> StartFromCommandLine(int argc, char** argv);
+
+} // namespace orbisk

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The program's exits from the command line, run for real: help and version
+# on standard output with status 0, usage errors on standard error with
+# status 2. No display is given, so an exit that came after the application
+# object would abort instead.
+#
+#   command_line_exits.sh EXECUTABLE
+
+set -uo pipefail
+EXE=$1
+TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-cmdline.XXXXXX")
+trap 'rm -rf "$TMP"' EXIT
+FAILED=0
+
+# run ARGS...: sets STATUS; OUT and ERR hold the streams.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb LANG=C.UTF-8 "$EXE" "$@" >"$TMP/out" 2>"$TMP/err"
+    STATUS=$?
+    OUT=$(cat "$TMP/out")
+    ERR=$(cat "$TMP/err")
+}
+
+expect() {
+    local name=$1
+    shift
+    if "$@"; then
+        echo "ok   - $name"
+    else
+        echo "FAIL - $name"
+        echo "       status $STATUS; stdout: ${OUT:0:200}; stderr: ${ERR:0:300}"
+        FAILED=$((FAILED + 1))
+    fi
+}
+
+run --version
+expect "--version prints the version" test "$STATUS" = 0 -a "$OUT" = "Orbisk 2.001" -a -z "$ERR"
+
+for option in --help -h; do
+    run "$option"
+    expect "$option prints the German help" \
+        test "$STATUS" = 0 -a -z "$ERR" -a "${OUT#Aufruf: orbisk \[Optionen\]}" != "$OUT"
+    expect "$option describes --zoom" grep -q -- '--zoom PROZENT .*(100 bis 400)' "$TMP/out"
+done
+
+# ARGUMENTS | the first line on standard error
+while IFS='|' read -r arguments message; do
+    # shellcheck disable=SC2086 # the arguments are words
+    run $arguments
+    expect "$arguments: status 2" test "$STATUS" = 2
+    expect "$arguments: nothing on standard output" test -z "$OUT"
+    expect "$arguments: the message" test "$(head -n 1 "$TMP/err")" = "$message"
+    expect "$arguments: the usage" grep -q '^Aufruf: orbisk \[Optionen\]$' "$TMP/err"
+done <<'CASES'
+--zoom abc|orbisk: Ungültiger Wert „abc“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.
+--zoom 50|orbisk: Ungültiger Wert „50“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.
+--zoom 1000|orbisk: Ungültiger Wert „1000“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.
+--zoom|orbisk: Nach „--zoom“ fehlt der Wert.
+--farbe rot|orbisk: Unbekannte Option „--farbe“.
+logo.bmp|orbisk: Unerwartetes Argument „logo.bmp“.
+CASES
+
+[ "$FAILED" = 0 ]
