@@ -171,19 +171,28 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
         // The square of the last steps reaches into the end point.
         const long long endFirst = xMajor ? endLeft : endTop;
         const long long endLast = (xMajor ? endRight : endBottom) - 1;
-        for (long long i = first; i <= last; ++i) {
-            if (dashed && i % dashPeriod >= dashOn)
+        const long long lowest = std::max(0LL, direction > 0 ? 0LL : endLast + 1);
+        const long long highest = std::min(limit - 1, direction > 0 ? endFirst - 1 : limit - 1);
+        // Each dash (or the whole line) is one block of pixels.
+        const long long run = dashed ? dashOn : last - first + 1;
+        for (long long i = first; i <= last;) {
+            const long long phase = dashed ? i % dashPeriod : 0;
+            if (phase >= run) {
+                i += dashPeriod - phase;
                 continue;
-            const long long centre = major0 + direction * i;
-            const long long from = std::max({0LL, centre + lo, direction > 0 ? 0LL : endLast + 1});
-            const long long to = std::min({limit - 1, centre + hi, direction > 0 ? endFirst - 1 : limit - 1});
-            for (long long major = from; major <= to; ++major)
-                for (long long minor = minorFirst; minor <= minorLast; ++minor) {
-                    if (xMajor)
-                        raster.bits[minor * raster.stride + major] = color;
-                    else
-                        raster.bits[major * raster.stride + minor] = color;
-                }
+            }
+            const long long j = std::min(last, i + run - 1 - phase);
+            const long long a = major0 + direction * i, b = major0 + direction * j;
+            const long long from = std::max(lowest, std::min(a, b) + lo);
+            const long long to = std::min(highest, std::max(a, b) + hi);
+            if (xMajor) {
+                for (long long minor = minorFirst; minor <= minorLast && from <= to; ++minor)
+                    std::fill(raster.row(minor) + from, raster.row(minor) + to + 1, color);
+            } else {
+                for (long long major = from; major <= to; ++major)
+                    std::fill(raster.row(major) + minorFirst, raster.row(major) + minorLast + 1, color);
+            }
+            i = j + 1;
         }
         return;
     }
@@ -327,12 +336,12 @@ void Canvas::textOut(int x, int y, const QString& text)
     const long long dx = raster.at(x), dy = raster.at(y);
     const long long left = std::max<long long>(0, dx);
     const long long right = std::min<long long>(raster.width, dx + rendered.width());
-    for (int line = 0; line < rendered.height() && left < right; ++line) {
-        const long long ty = dy + line;
-        if (ty < 0 || ty >= raster.height)
-            continue;
-        const QRgb* source = reinterpret_cast<const QRgb*>(rendered.constScanLine(line)) + (left - dx);
-        QRgb* target = raster.row(ty) + left;
+    const QRgb* const sourceBits = reinterpret_cast<const QRgb*>(rendered.constBits());
+    const qsizetype sourceStride = rendered.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const long long lines = rendered.height();
+    for (long long line = std::max(0LL, -dy); line < lines && dy + line < raster.height && left < right; ++line) {
+        const QRgb* source = sourceBits + line * sourceStride + (left - dx);
+        QRgb* target = raster.row(dy + line) + left;
         for (long long n = 0; n < right - left; ++n)
             if (opaque || qAlpha(source[n]) >= 128)
                 target[n] = source[n] | 0xff000000u;
