@@ -3,11 +3,12 @@
 
 #include "platform/Numbers.h"
 
-// The window benchmarks need an application object; they run offscreen.
+// The window benchmarks need an application object; they run offscreen, on
+// screens of the device pixel ratios 1, 2 and 1.5.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" ORBISK_SCREENS);
     QApplication app(argc, argv);
     orbisk::SetDecimalSeparator(",");
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +13,19 @@
 namespace orbisk {
 namespace {
 
-// The main window as the slider finds it, offscreen.
+// The main window as the slider finds it, offscreen, on the screen of the
+// device pixel ratio given by the benchmark's argument.
 struct Window {
-    Window()
+    explicit Window(benchmark::State& state)
     {
         form.show();
+        const qreal ratio = static_cast<qreal>(state.range(0));
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->devicePixelRatio() == ratio)
+                form.setScreen(screen);
+        QApplication::processEvents();
+        if (form.devicePixelRatioF() != ratio)
+            state.SkipWithError("no screen of that ratio");
         slider = form.findChild<TrackBar*>("TrackBar1");
     }
     ErrorBoxSinkScope quiet{[](const QString&, const QString&) {}};
@@ -27,7 +37,7 @@ struct Window {
 // point, marker and scale, as under a moving slider.
 void BM_RefreshPass(benchmark::State& state)
 {
-    Window window;
+    Window window(state);
     window.form.findChild<QComboBox*>("ComboBox1")->setEditText("6");
     int angle = 0;
     for (auto _ : state) {
@@ -36,16 +46,17 @@ void BM_RefreshPass(benchmark::State& state)
         window.form.Button1click();
     }
 }
-BENCHMARK(BM_RefreshPass)->Unit(benchmark::kMicrosecond);
+// At ratio 2 the pictures have four times the pixels.
+BENCHMARK(BM_RefreshPass)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The whole curve: 360 evaluations and 360 frames.
 void BM_Sweep(benchmark::State& state)
 {
-    Window window;
+    Window window(state);
     for (auto _ : state)
         window.form.Button2Click();
 }
-BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sweep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orbisk
