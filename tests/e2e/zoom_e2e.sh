@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# End-to-end test of the zoom: the real program on a 1920 x 1080 X server of
+# its own (Xvfb and openbox). With --zoom 200 the pictures are drawn at
+# twice the resolution, sharp and in solid colours; --zoom fit makes the
+# whole layout fit the screen; bad values end the program with status 2.
+#
+#   zoom_e2e.sh EXECUTABLE LOGO_BMP
+#
+# Exit status 0 when every check passed, 1 otherwise, 77 when no X server
+# can be started. E2E_KEEP=1 keeps the scratch folder with every screenshot.
+
+# Checks given to eval expand when they run.
+# shellcheck disable=SC2016
+
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "usage: $0 EXECUTABLE LOGO_BMP" >&2
+    exit 2
+fi
+EXE=$(readlink -f "$1")
+LOGO=$(readlink -f "$2")
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-zoom.XXXXXX")
+E2E_SHOTS=$E2E_TMP/shots
+mkdir -p "$E2E_SHOTS"
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$E2E_DIR/lib.sh"
+# The projector's screen.
+SCREEN_W=1920
+SCREEN_H=1080
+
+cleanup() {
+    stop_all
+    if [ "${E2E_KEEP:-0}" = 1 ]; then
+        echo "kept: $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+export HOME=$E2E_TMP/tools-home
+mkdir -p "$HOME"
+for tool in openbox xdotool xwininfo xprop xdpyinfo import convert; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+done
+
+if ! start_xvfb; then
+    echo "SKIP: Xvfb cannot start"
+    exit 77
+fi
+say "# X server $DISPLAY, ${SCREEN_W}x$SCREEN_H"
+start_openbox || { echo "openbox does not start on $DISPLAY" >&2; exit 1; }
+
+TITLE='Orbisk V2.001'
+
+# zoom_run NAME ZOOM: starts the program with --zoom ZOOM in a folder with
+# the logo; APP is its process.
+zoom_run() {
+    local dir=$E2E_TMP/$1-dir
+    mkdir -p "$dir" "$E2E_TMP/$1-home"
+    cp "$LOGO" "$dir/logo.bmp"
+    (cd "$dir" && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$E2E_TMP/$1-home" \
+        DBUS_SESSION_BUS_ADDRESS=disabled: "$EXE" --zoom "$2") >"$E2E_TMP/$1.log" 2>&1 &
+    APP=$!
+    started "$APP"
+}
+
+# Sets START and MAIN: the program's two windows titled $TITLE, the start
+# screen being the larger one while the main window is shrunk behind it.
+two_windows() {
+    local w area best=0
+    START='' MAIN=''
+    for w in $(windows_titled "$APP" "$TITLE"); do
+        wgeom "$w" || continue
+        area=$((WW * WH))
+        if [ "$area" -gt "$best" ]; then
+            [ -n "$START" ] && MAIN=$START
+            START=$w best=$area
+        else
+            MAIN=$w
+        fi
+    done
+    [ -n "$START" ] && [ -n "$MAIN" ] && wgeom "$START" && [ "$WW" -gt 300 ]
+}
+
+# Presses Start (at 277,236 of the 339 x 291 start screen, scaled) and waits
+# for the maximised main window; sets MX MY MW MH.
+start_main() {
+    local run=$1
+    check "$run: the start screen and the main window appear" poll 20000 two_windows || return 1
+    poll 5000 is_active "$START"
+    settle 0.3
+    wgeom "$START"
+    ZOOM_W=$WW ZOOM_H=$WH
+    click "$((WX + 277 * WW / 339))" "$((WY + 236 * WH / 291))"
+    check "$run: Start hides the start screen" poll 10000 unmapped "$START" || return 1
+    check "$run: the main window is maximised" poll 10000 maximised "$MAIN" || return 1
+    settle 0.5
+    wgeom "$MAIN"
+    MX=$WX MY=$WY MW=$WW MH=$WH
+}
+
+is_pure() { [ "$(px "$1" "$2")" = "$3" ]; }
+BLACK='0 0 0'
+RED='255 0 0'
+
+# run_down X Y COLOUR: how many pixels from X,Y downwards are exactly COLOUR.
+run_down() {
+    local x=$1 y=$2 n=0
+    while is_pure "$x" $((y + n)) "$3"; do n=$((n + 1)); done
+    echo "$n"
+}
+run_right() {
+    local x=$1 y=$2 n=0
+    while is_pure $((x + n)) "$y" "$3"; do n=$((n + 1)); done
+    echo "$n"
+}
+
+# Finds the diagram box: the top edge of its frame below the menu bar in the
+# column X (inside the box, clear of the controls above it), then its left
+# edge. Sets BX BY.
+find_diagram() {
+    local x=$1 y
+    BX='' BY=''
+    for ((y = MY; y < MY + 400; y++)); do
+        is_pure "$x" "$y" "$BLACK" && { BY=$y; break; }
+    done
+    [ -n "$BY" ] || return 1
+    for ((x = MX; x < MX + 40; x++)); do
+        is_pure "$x" $((BY + 40)) "$BLACK" && { BX=$x; break; }
+    done
+    [ -n "$BX" ]
+}
+
+# --- bad values ---------------------------------------------------------------
+
+for value in abc 50 1000; do
+    out=$(env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$HOME" timeout 20 "$EXE" --zoom "$value" 2>&1 >/dev/null)
+    rc=$?
+    check "--zoom $value ends with status 2 (got $rc)" [ "$rc" = 2 ]
+    check "--zoom $value says which values are allowed" \
+        [ "$(head -n 1 <<<"$out")" = "orbisk: Ungültiger Wert „$value“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“." ]
+done
+
+# --- zoom 200 -------------------------------------------------------------------
+
+run_200() {
+    local run=zoom200
+    zoom_run "$run" 200
+    start_main "$run" || return
+    check "$run: the start screen was twice its size (${ZOOM_W}x$ZOOM_H)" [ "${ZOOM_W}x$ZOOM_H" = 678x582 ]
+    check "$run: the diagram box is found" poll 5000 eval 'shot main && find_diagram $((MX + 600))' || return
+    # The frame: lines of one pixel, two device pixels across.
+    check "$run: the frame's top edge is 2 pixels of pure black" [ "$(run_down $((MX + 600)) "$BY" "$BLACK")" = 2 ]
+    check "$run: the frame's left edge is 2 pixels of pure black" [ "$(run_right "$BX" $((BY + 40)) "$BLACK")" = 2 ]
+
+    # Turn the chain by 30 degrees: the slider's knob at 0, then Right.
+    local cx=$((BX - 16)) cy=$((BY - 304))
+    click $((cx + 44)) $((cy + 16))
+    key --repeat 30 --delay 20 Right
+    # The first vector runs from 150,280 to 240,280 of the box; the tips of
+    # the chain meet at 45 degrees, far from it.
+    local lx=$((BX + 2 * 195)) ly=$((BY + 2 * 280))
+    check "$run: the chain's first vector is drawn" poll 10000 eval 'shot turned && is_pure "$lx" "$ly" "$BLACK"'
+    check "$run: the chain's 1-pixel line is 2 device pixels of pure black" [ "$(run_down "$lx" $((ly - 4)) "$BLACK")$(run_down "$lx" "$ly" "$BLACK")" = 02 ]
+    local paper
+    paper=$(px "$lx" $((ly - 30)))
+    check "$run: no fringe beside the line" eval 'is_pure "$lx" $((ly - 1)) "$paper" && is_pure "$lx" $((ly + 2)) "$paper"'
+    # The red resultant, 2 pixels wide, at 45 degrees through 200,230.
+    local rx=$((BX + 2 * 200)) ry=$((BY + 2 * 230))
+    local top
+    for ((top = ry - 8; top < ry + 8; top++)); do is_pure "$rx" "$top" "$RED" && break; done
+    check "$run: the resultant is pure red, at least 4 device pixels down a column" at_least "$(run_down "$rx" "$top" "$RED")" 4
+    # The position marker's shaft at 34 of its box (736,432): a 1-pixel red line.
+    local sx=$((cx + 2 * 736 + 2 * 30)) sy=$((cy + 2 * 432 + 2 * 15)) x
+    for ((x = sx; x < sx + 20; x++)); do is_pure "$x" "$sy" "$RED" && break; done
+    check "$run: the marker's shaft at 34 is 2 device pixels of pure red" \
+        eval '[ "$x" = $((cx + 2 * 736 + 2 * 34)) ] && [ "$(run_right "$x" "$sy" "$RED")" = 2 ]'
+    crop "$run-diagram" 1410 1010 "$BX" "$BY"
+    stop_pid "$APP"
+}
+
+# --- zoom fit --------------------------------------------------------------------
+
+run_fit() {
+    local run=fit
+    zoom_run "$run" fit
+    start_main "$run" || return
+    # 1920 x 1080 without a panel: 150 %.
+    check "$run: the start screen was 150 % of its size (${ZOOM_W}x$ZOOM_H)" \
+        eval '[ $((ZOOM_W * 100 / 339)) -ge 149 ] && [ $((ZOOM_W * 100 / 339)) -le 150 ]'
+    shot fit
+    check "$run: the diagram box is found" find_diagram $((MX + 450)) || return
+    local menu=$((BY - MY - 152 * 3 / 2))
+    check "$run: the menu bar above the layout (${menu} px)" [ "$menu" -ge 15 -a "$menu" -le 60 ]
+    check "$run: the layout's width fits (${MW} >= 993 x 1.5)" [ "$((MW * 2))" -ge $((993 * 3)) ]
+    check "$run: the layout's height fits (${MH} - $menu >= 665 x 1.5)" [ "$(((MH - menu) * 2))" -ge $((665 * 3)) ]
+    # A scroll bar would stand at the right or bottom edge of the client
+    # area; there the window's own colour goes through.
+    local paper edge=yes y x
+    paper=$(px $((MX + MW - 2)) $((MY + menu + 4)))
+    for ((y = MY + menu + 4; y < MY + MH - 2; y += 25)); do
+        is_pure $((MX + MW - 3)) "$y" "$paper" || edge=no
+    done
+    for ((x = MX + 2; x < MX + MW - 2; x += 25)); do
+        is_pure "$x" $((MY + MH - 3)) "$paper" || edge=no
+    done
+    check "$run: no scroll bars at the right or bottom edge" [ "$edge" = yes ]
+    # The diagram's frame bottom edge (the box's last row, 656 of the layout).
+    check "$run: the bottom of the diagram's frame is on the screen" \
+        eval 'is_pure $((BX + 40)) $((MY + menu + 656 * 3 / 2)) "$BLACK" || is_pure $((BX + 40)) $((MY + menu + 656 * 3 / 2 + 1)) "$BLACK"'
+    stop_pid "$APP"
+}
+
+run_200
+run_fit
+
+say "$PASSED passed, $FAILED failed"
+[ "$FAILED" = 0 ]
