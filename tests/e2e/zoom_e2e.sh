@@ -57,14 +57,21 @@ start_openbox || { echo "openbox does not start on $DISPLAY" >&2; exit 1; }
 
 TITLE='Orbisk V2.001'
 
+# The program's environment: a sanitized build keeps the sanitizers'
+# options, with the suppressions for the toolkit under X; no session bus.
+APP_ENV=(PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled:
+    "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_DIR/lsan.supp")
+for var in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!var:-}" ] && APP_ENV+=("$var=${!var}")
+done
+
 # zoom_run NAME ZOOM: starts the program with --zoom ZOOM in a folder with
 # the logo; APP is its process.
 zoom_run() {
     local dir=$E2E_TMP/$1-dir
     mkdir -p "$dir" "$E2E_TMP/$1-home"
     cp "$LOGO" "$dir/logo.bmp"
-    (cd "$dir" && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$E2E_TMP/$1-home" \
-        DBUS_SESSION_BUS_ADDRESS=disabled: "$EXE" --zoom "$2") >"$E2E_TMP/$1.log" 2>&1 &
+    (cd "$dir" && exec env -i "${APP_ENV[@]}" HOME="$E2E_TMP/$1-home" "$EXE" --zoom "$2") >"$E2E_TMP/$1.log" 2>&1 &
     APP=$!
     started "$APP"
 }
@@ -104,6 +111,21 @@ start_main() {
     MX=$WX MY=$WY MW=$WW MH=$WH
 }
 
+# Ctrl+Q ends the program with status 0: in a sanitized build also without
+# a report, through both application objects of "fit".
+quit_cleanly() {
+    local run=$1 rc
+    activate "$MAIN"
+    key ctrl+q
+    if poll 10000 exited "$APP"; then
+        wait "$APP"
+        rc=$?
+        check "$run: Ctrl+Q ends the program with status 0 (got $rc)" [ "$rc" = 0 ]
+    else
+        fail "$run: Ctrl+Q ends the program" "still running after 10 s"
+    fi
+}
+
 is_pure() { [ "$(px "$1" "$2")" = "$3" ]; }
 BLACK='0 0 0'
 RED='255 0 0'
@@ -139,7 +161,7 @@ find_diagram() {
 # --- bad values ---------------------------------------------------------------
 
 for value in abc 50 1000; do
-    out=$(env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 HOME="$HOME" timeout 20 "$EXE" --zoom "$value" 2>&1 >/dev/null)
+    out=$(env -i "${APP_ENV[@]}" HOME="$HOME" timeout 20 "$EXE" --zoom "$value" 2>&1 >/dev/null)
     rc=$?
     check "--zoom $value ends with status 2 (got $rc)" [ "$rc" = 2 ]
     check "--zoom $value says which values are allowed" \
@@ -181,7 +203,7 @@ run_200() {
     check "$run: the marker's shaft at 34 is 2 device pixels of pure red" \
         eval '[ "$x" = $((cx + 2 * 736 + 2 * 34)) ] && [ "$(run_right "$x" "$sy" "$RED")" = 2 ]'
     crop "$run-diagram" 1410 1010 "$BX" "$BY"
-    stop_pid "$APP"
+    quit_cleanly "$run"
 }
 
 # --- zoom fit --------------------------------------------------------------------
@@ -213,7 +235,7 @@ run_fit() {
     # The diagram's frame bottom edge (the box's last row, 656 of the layout).
     check "$run: the bottom of the diagram's frame is on the screen" \
         eval 'is_pure $((BX + 40)) $((MY + menu + 656 * 3 / 2)) "$BLACK" || is_pure $((BX + 40)) $((MY + menu + 656 * 3 / 2 + 1)) "$BLACK"'
-    stop_pid "$APP"
+    quit_cleanly "$run"
 }
 
 run_200
