@@ -142,7 +142,7 @@ TEST(CommandLine, TheFitMeasuresTheMainWindowAsBuilt)
     EXPECT_LE(menu->sizeHint().height(), MenuBarAllowance);
 }
 
-TEST(CommandLine, TheZoomMultipliesTheDesktopsScaleFactor)
+TEST(CommandLine, TheZoomTakesThePlaceOfTheDesktopsScaleFactor)
 {
     const QByteArray saved = qgetenv("QT_SCALE_FACTOR");
     const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
@@ -151,7 +151,7 @@ TEST(CommandLine, TheZoomMultipliesTheDesktopsScaleFactor)
         int percent;
         const char* result;
     };
-    const Case cases[] = {{nullptr, 200, "2"}, {nullptr, 125, "1.25"}, {"1.5", 200, "3"}, {"", 150, "1.5"}, {"kaputt", 175, "1.75"}, {"2", 100, "2"}};
+    const Case cases[] = {{nullptr, 200, "2"}, {nullptr, 125, "1.25"}, {"1.5", 200, "2"}, {"3", 100, "1"}, {"kaputt", 175, "1.75"}};
     for (const Case& c : cases) {
         if (c.desktop)
             qputenv("QT_SCALE_FACTOR", c.desktop);

@@ -21,8 +21,8 @@ struct OptionText {
 const OptionText Options[] = {
     {"-h, --help", "Zeigt diese Hilfe an."},
     {"-v, --version", "Zeigt die Version an."},
-    {"--zoom PROZENT", "Vergrößert das ganze Programm auf PROZENT (100 bis 400)\n"
-                       "der Größe, die der Desktop einstellt."},
+    {"--zoom PROZENT", "Vergrößert das ganze Programm auf PROZENT (100 bis 400);\n"
+                       "hat Vorrang vor QT_SCALE_FACTOR."},
     {"--zoom fit", "Vergrößert in Schritten von 25 % so weit, wie das\n"
                    "Hauptfenster auf den Bildschirm passt (für den Beamer)."},
 };
@@ -160,21 +160,16 @@ int FitZoomPercent(QSize available, qreal devicePixelRatio)
     return MinZoom;
 }
 
-void ApplyZoom(int percent)
-{
-    bool valid = false;
-    double desktop = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&valid);
-    if (!valid || !(desktop > 0))
-        desktop = 1;
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(desktop * percent / 100.0, 'g', 6));
-}
+void ApplyZoom(int percent) { qputenv("QT_SCALE_FACTOR", QByteArray::number(percent / 100.0, 'g', 6)); }
 
 namespace {
 // The screen can only be asked through an application object, and the scale
 // factor only set before one exists: a short-lived one asks, on the display
-// and platform the real one will use.
+// and platform the real one will use, at the screen's own ratio, since the
+// zoom replaces the desktop's factor.
 int ProbeFitZoom(int argc, char** argv)
 {
+    qunsetenv("QT_SCALE_FACTOR");
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     int count = argc;

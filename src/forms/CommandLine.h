@@ -40,12 +40,13 @@ inline constexpr int MenuBarAllowance = 24;
 inline constexpr QSize FrameAllowance(8, 32);
 
 // The largest zoom in steps of 25 at which the main window fits an
-// available area given in logical pixels at the desktop's ratio; never
+// available area given in logical pixels at the screen's ratio; never
 // below 100 (the window scrolls then) nor above 400.
 int FitZoomPercent(QSize available, qreal devicePixelRatio);
 
-// Multiplies Qt's scale factor, as the desktop set it or 1, by the zoom.
-// Must run before the application object exists.
+// Sets Qt's scale factor to the zoom, in place of the desktop's; the
+// screen's own ratio still applies. Must run before the application object
+// exists.
 void ApplyZoom(int percent);
 
 // The whole command line before the application object: prints help,

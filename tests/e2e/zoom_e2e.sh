@@ -65,13 +65,15 @@ for var in ASAN_OPTIONS UBSAN_OPTIONS; do
     [ -n "${!var:-}" ] && APP_ENV+=("$var=${!var}")
 done
 
-# zoom_run NAME ZOOM: starts the program with --zoom ZOOM in a folder with
-# the logo; APP is its process.
+# zoom_run NAME ZOOM SCALE: starts the program with --zoom ZOOM, the desktop
+# asking for QT_SCALE_FACTOR=SCALE, in a folder with the logo; APP is its
+# process.
 zoom_run() {
     local dir=$E2E_TMP/$1-dir
     mkdir -p "$dir" "$E2E_TMP/$1-home"
     cp "$LOGO" "$dir/logo.bmp"
-    (cd "$dir" && exec env -i "${APP_ENV[@]}" HOME="$E2E_TMP/$1-home" "$EXE" --zoom "$2") >"$E2E_TMP/$1.log" 2>&1 &
+    (cd "$dir" && exec env -i "${APP_ENV[@]}" HOME="$E2E_TMP/$1-home" QT_SCALE_FACTOR="$3" "$EXE" --zoom "$2") \
+        >"$E2E_TMP/$1.log" 2>&1 &
     APP=$!
     started "$APP"
 }
@@ -172,9 +174,10 @@ done
 
 run_200() {
     local run=zoom200
-    zoom_run "$run" 200
+    zoom_run "$run" 200 1.5
     start_main "$run" || return
-    check "$run: the start screen was twice its size (${ZOOM_W}x$ZOOM_H)" [ "${ZOOM_W}x$ZOOM_H" = 678x582 ]
+    check "$run: the start screen was twice its size, whatever QT_SCALE_FACTOR says (${ZOOM_W}x$ZOOM_H)" \
+        [ "${ZOOM_W}x$ZOOM_H" = 678x582 ]
     check "$run: the diagram box is found" poll 5000 eval 'shot main && find_diagram $((MX + 600))' || return
     # The frame: lines of one pixel, two device pixels across.
     check "$run: the frame's top edge is 2 pixels of pure black" [ "$(run_down $((MX + 600)) "$BY" "$BLACK")" = 2 ]
@@ -210,9 +213,9 @@ run_200() {
 
 run_fit() {
     local run=fit
-    zoom_run "$run" fit
+    zoom_run "$run" fit 3
     start_main "$run" || return
-    # 1920 x 1080 without a panel: 150 %.
+    # 1920 x 1080 without a panel: 150 %, the desktop's factor left aside.
     check "$run: the start screen was 150 % of its size (${ZOOM_W}x$ZOOM_H)" \
         eval '[ $((ZOOM_W * 100 / 339)) -ge 149 ] && [ $((ZOOM_W * 100 / 339)) -le 150 ]'
     shot fit
