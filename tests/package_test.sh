@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a distribution would judge it: lintian with neither
 # error nor warning, the installed AppStream data, desktop entry and icons
-# valid together, the compressed manual page rendered without a warning, and
-# every icon as large as its folder says.
+# valid together, the compressed manual page rendered without a warning, the
+# launcher handing on its options, and every icon as large as its folder says.
 #
 #   package_test.sh BUILD_DIR
 set -uo pipefail
@@ -45,6 +45,10 @@ check "the installed desktop entry is valid" \
 render() { MANWIDTH=80 man --warnings -l "$1" >/dev/null; }
 check "the compressed manual page renders without warnings" \
     render "$root/usr/share/man/man1/orbisk.1.gz"
+
+# The launcher hands its arguments on; the version needs no display.
+version() { [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/orbisk" --version)" = "Orbisk 2.001" ]; }
+check "the installed launcher passes options on (--version)" version
 
 icons() {
     local icon size found=0
