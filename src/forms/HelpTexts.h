@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace orbisk {
@@ -10,5 +11,17 @@ namespace orbisk {
 // part of the layout and must be kept.
 std::string_view HelpText();
 std::string_view InfoText();
+
+// What the main window says on hovering: per control, found by its name, what
+// it is, its range and how it takes effect. UTF-8.
+struct ToolTipText {
+    std::string_view control;
+    std::string_view text;
+};
+std::span<const ToolTipText> ToolTipTexts();
+
+// Added to the tooltip of a count or length box whose text is not yet taken
+// over.
+std::string_view PendingInputHint();
 
 } // namespace orbisk

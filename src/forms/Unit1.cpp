@@ -4,6 +4,8 @@
 
 #include "drawing/IntensityGraph.h"
 #include "drawing/PhasorDiagram.h"
+#include "forms/HelpTexts.h"
+#include "forms/PendingInput.h"
 #include "model/Classification.h"
 #include "model/PhasorChain.h"
 #include "platform/Guard.h"
@@ -30,6 +32,8 @@ void ShowWindow(QWidget* window)
     window->raise();
     window->activateWindow();
 }
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())
@@ -43,6 +47,11 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     for (QWidget* onPicture :
          std::initializer_list<QWidget*>{ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->CheckBox1})
         UsePicturePalette(onPicture);
+    for (const ToolTipText& tip : ToolTipTexts())
+        if (auto* control = findChild<QWidget*>(FromUtf8(tip.control)))
+            control->setToolTip(FromUtf8(tip.text));
+    pending_ = std::make_unique<PendingInputs>(ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->Edit3,
+                                               FromUtf8(PendingInputHint()));
 }
 
 TForm1::~TForm1() = default;
@@ -74,7 +83,8 @@ void TForm1::refresh()
     shown_.reset();
     ui->Label5->setCaption(QStringLiteral("Winkel: ") + QString::number(ui->TrackBar1->value()) + QChar(0x00B0));
 
-    const ChainInputs inputs = ReadChainInputs(*this);
+    TakingInputs reading(*this, *pending_);
+    const ChainInputs inputs = ReadChainInputs(reading);
     const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, inputs.AngleDegrees);
     const DiagramPixels pixels = ComputeDiagramPixels(chain);
 
@@ -109,6 +119,7 @@ void TForm1::reset()
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
     SetCountText("4");
     SetLengthText("3");
+    pending_->takeShown();
     ui->TrackBar1->setValue(0);
     ui->Label5->setCaption(QStringLiteral("Winkel:"));
     ui->Label4->setCaption(MagnitudeCaption);

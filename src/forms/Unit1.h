@@ -15,6 +15,8 @@ class TForm1;
 
 namespace orbisk {
 
+struct PendingInputs;
+
 // The main window: the three inputs of the chain, the graph modes, the
 // phasor diagram, the intensity graph and its marker, the result labels and
 // the menu. It keeps no model: every handler reads the controls afresh.
@@ -63,6 +65,9 @@ private:
     QWidget* helpWindow_ = nullptr;
     QWidget* infoWindow_ = nullptr;
     std::optional<ShownChain> shown_;
+    // Marks a count or length not yet taken over; updating on input turns
+    // them off through setLive.
+    std::unique_ptr<PendingInputs> pending_;
 };
 
 } // namespace orbisk

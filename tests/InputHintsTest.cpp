@@ -1,0 +1,294 @@
+#include <QAction>
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "forms/HelpTexts.h"
+#include "forms/PendingInput.h"
+#include "MainWindowControls.h"
+
+namespace orbisk {
+namespace {
+
+using testing::Find;
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+const QString& Hint()
+{
+    static const QString hint = FromUtf8(PendingInputHint());
+    return hint;
+}
+
+// Inside the field, right of any short text and its cursor, left of a
+// combo box's arrow.
+QColor FieldColour(QWidget* box)
+{
+    const QImage shot = box->grab().toImage();
+    return QColor(shot.pixel(shot.width() * 3 / 5, shot.height() / 2));
+}
+
+// WCAG contrast of two colours, 1 to 21.
+double Contrast(QColor a, QColor b)
+{
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The user's way of replacing a box's text: select all, type.
+void Retype(QLineEdit* editor, const char* text)
+{
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, QString::fromUtf8(text));
+}
+
+class InputHints : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
+public:
+    InputHints() : ShownMainWindow(QSize(1000, 700)), MainWindowControls(form.get())
+    {
+        unmarkedCount = FieldColour(count);
+        unmarkedLength = FieldColour(length);
+    }
+
+    // A mark shows twice: in the tint and in the tooltip.
+    void expectMarked(QWidget* box, QColor unmarked, bool marked) const
+    {
+        EXPECT_EQ(box->toolTip().contains(Hint()), marked) << box->objectName().toStdString();
+        EXPECT_EQ(FieldColour(box) != unmarked, marked) << box->objectName().toStdString();
+        if (auto* combo = qobject_cast<QComboBox*>(box)) {
+            QWidget* list = combo->view();
+            EXPECT_EQ(list->palette().color(QPalette::Base), QApplication::palette(list).color(QPalette::Base))
+                << "the drop-down list is not part of the mark";
+        }
+    }
+
+    void refreshByKeys() const
+    {
+        QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+        testing::Settle();
+    }
+
+    QColor unmarkedCount;
+    QColor unmarkedLength;
+};
+
+TEST_F(InputHints, EveryInputAndPaintBoxExplainsItselfOnHovering)
+{
+    struct Case {
+        const char* control;
+        QWidget* hovered; // where the pointer rests: the control or a part of it
+        std::vector<const char*> terms;
+    };
+    const Case cases[] = {
+        {"ComboBox1", count->lineEdit(), {"Anzahl der Zeiger", "1 bis 6", "Strg+F5, F5", "Schieberegler"}},
+        {"Edit3", length, {"Länge der Zeiger", "10", "Strg+F5, F5", "Schieberegler"}},
+        {"CheckBox1", check, {"resultierenden Zeiger", "Strg+F5, F5"}},
+        {"TrackBar1", slider, {"Winkel", "0° bis 360°", "Pfeiltasten 1°", "Bild auf/ab 2°", "Pos1/Ende"}},
+        {"RadioGroup1", modeButton(2), {"schrittweise", "sofort", "\"Graph zeichnen\"", "\"Neu\""}},
+        {"Button2", sweepButton, {"1° bis 360°", "Anzahl und Länge"}},
+        {"PaintBox1", diagram, {"Zeigerdiagramm"}},
+        {"PaintBox2", graph, {"Intensität", "0° bis 360°"}},
+        {"PaintBox3", marker, {"Position"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        auto* control = Find<QWidget>(form.get(), c.control);
+        ASSERT_NE(control, nullptr);
+        const QString tip = control->toolTip();
+        for (const char* term : c.terms)
+            EXPECT_TRUE(tip.contains(QString::fromUtf8(term))) << term << " in " << tip.toStdString();
+        EXPECT_FALSE(tip.contains(Hint())) << "nothing is pending at start";
+
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), c.hovered->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(c.hovered, &hover);
+        EXPECT_EQ(QToolTip::text(), tip);
+        QToolTip::hideText();
+    }
+    // Every text has its control: a renamed control would lose its tooltip.
+    for (const ToolTipText& tip : ToolTipTexts())
+        EXPECT_NE(form->findChild<QWidget*>(FromUtf8(tip.control)), nullptr) << tip.control;
+}
+
+TEST_F(InputHints, TypingMarksTheBoxUntilARefreshOrNeuTakesTheTextOver)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<void()> next; // after typing "5" into the length box
+        bool marked;
+    };
+    const Case cases[] = {
+        {"Strg+F5", 0, [&] { refreshByKeys(); }, false},
+        {"F5", 0, [&] { QTest::keySequence(form.get(), QKeySequence(Qt::Key_F5)); }, false},
+        {"slider", 0, [&] { QTest::keyClick(slider, Qt::Key_Right); }, false},
+        {"Neu", 0, [&] { Find<QAction>(form.get(), "Neu1")->trigger(); }, false},
+        // The sweep plots the typed values, but the diagram and its labels
+        // still show the last refresh's.
+        {"sweep", 1, [&] { sweepButton->click(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Find<QAction>(form.get(), "Neu1")->trigger();
+        if (modes->itemIndex() != c.mode)
+            selectMode(c.mode);
+        const QString tip = length->toolTip();
+        expectMarked(length, unmarkedLength, false);
+
+        length->setFocus();
+        QTest::keyClicks(length, "5");
+        expectMarked(length, unmarkedLength, true);
+        expectMarked(count, unmarkedCount, false);
+
+        c.next();
+        testing::Settle();
+        expectMarked(length, unmarkedLength, c.marked);
+        if (!c.marked) {
+            EXPECT_EQ(length->toolTip(), tip);
+        }
+    }
+    EXPECT_TRUE(errors.boxes.empty());
+}
+
+TEST_F(InputHints, NoMarkForWhatARefreshRead)
+{
+    struct Case {
+        const char* count;
+        const char* length;
+        bool countMarked; // after the refresh
+        bool lengthMarked;
+        std::size_t errorBoxes;
+    };
+    const Case cases[] = {
+        {"5", "7", false, false, 0},
+        {"9", "7", false, false, 0},   // the count is corrected to 6
+        {"4", "12", false, false, 0},  // the length is corrected to 10
+        {"", "", false, false, 0},     // and empty texts are filled in
+        {"4", "x", false, false, 1},   // read, and refused
+        {"x", "7", false, true, 1},    // the pass ends before the length is read
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << '"' << c.count << "\" \"" << c.length << '"');
+        form->Neu1Click();
+        errors.boxes.clear();
+        Retype(count->lineEdit(), c.count);
+        Retype(length, c.length);
+        expectMarked(count, unmarkedCount, std::string_view(c.count) != "4");
+        expectMarked(length, unmarkedLength, std::string_view(c.length) != "3");
+
+        refreshByKeys();
+        expectMarked(count, unmarkedCount, c.countMarked);
+        expectMarked(length, unmarkedLength, c.lengthMarked);
+        EXPECT_EQ(errors.boxes.size(), c.errorBoxes);
+    }
+
+    // Typed away and back to what the refresh read: nothing is pending.
+    form->Neu1Click();
+    Retype(length, "7");
+    refreshByKeys();
+    Retype(length, "");
+    expectMarked(length, unmarkedLength, true);
+    QTest::keyClicks(length, "7");
+    expectMarked(length, unmarkedLength, false);
+}
+
+// The application's palette is shared by every test: put it back.
+class PaletteScope {
+public:
+    PaletteScope() : saved_(QApplication::palette()) {}
+    ~PaletteScope()
+    {
+        QApplication::setPalette(saved_);
+        testing::Settle();
+    }
+
+private:
+    QPalette saved_;
+};
+
+QPalette Palette(QColor base, QColor text, QColor highlight)
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Highlight, highlight);
+    return palette;
+}
+
+TEST(PendingInputMark, TheTintIsQuietAndLegibleInLightAndDarkPalettes)
+{
+    const PaletteScope restore;
+    struct Case {
+        const char* name;
+        QPalette palette;
+    };
+    const Case cases[] = {
+        {"light", Palette(Qt::white, Qt::black, QColor(48, 140, 198))},
+        {"dark", Palette(QColor(42, 42, 42), Qt::white, QColor(42, 130, 218))},
+        {"dark, pale highlight", Palette(QColor(30, 30, 30), QColor(230, 230, 230), QColor(180, 200, 255))},
+    };
+    QWidget window;
+    QLineEdit box(QStringLiteral("3"), &window);
+    box.setToolTip(QStringLiteral("Länge"));
+    PendingInputMark mark(&box, &box, Hint());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.setText(QString::fromUtf8(c.name));
+        ASSERT_TRUE(mark.isPending());
+        // Marked under the palette before: the tint follows the desktop's colours.
+        QApplication::setPalette(c.palette);
+        testing::Settle(); // widgets take a new palette through events
+        const QColor base = c.palette.color(QPalette::Base);
+        const QColor text = c.palette.color(QPalette::Text);
+        const QColor tint = box.palette().color(QPalette::Base);
+        EXPECT_NE(tint, base);
+        EXPECT_GE(Contrast(tint, text), 4.5) << tint.name().toStdString();
+        EXPECT_LT(Contrast(tint, base), 2.0) << "quiet: near the field's own colour";
+        EXPECT_EQ(box.palette().color(QPalette::Text), text) << "the text keeps the desktop's colour";
+        EXPECT_EQ(box.toolTip(), QStringLiteral("Länge\n") + Hint());
+
+        mark.takeShown();
+        EXPECT_EQ(box.palette().color(QPalette::Base), base);
+        EXPECT_EQ(box.toolTip(), QStringLiteral("Länge"));
+    }
+}
+
+TEST(PendingInputMark, UpdatingOnInputLeavesNothingPending)
+{
+    QLineEdit box(QStringLiteral("3"));
+    PendingInputMark mark(&box, &box, Hint());
+    const QColor base = box.palette().color(QPalette::Base);
+    box.setText(QStringLiteral("5"));
+    ASSERT_TRUE(mark.isPending());
+
+    mark.setLive(true);
+    EXPECT_FALSE(mark.isPending());
+    EXPECT_EQ(box.palette().color(QPalette::Base), base);
+    for (const char* typed : {"", "-", "2,", "1e", "7"}) {
+        box.setText(QString::fromUtf8(typed));
+        EXPECT_FALSE(mark.isPending()) << '"' << typed << '"';
+    }
+    // Switched off again, a text no refresh has read is pending once more.
+    mark.setLive(false);
+    EXPECT_TRUE(mark.isPending());
+}
+
+} // namespace
+} // namespace orbisk
