@@ -1,14 +1,18 @@
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
+#include "platform/ImageFile.h"
 
 namespace orbisk {
 namespace {
@@ -57,6 +61,34 @@ void BM_Sweep(benchmark::State& state)
         window.form.Button2Click();
 }
 BENCHMARK(BM_Sweep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// "Bild kopieren" after a refresh: the picture composed with its caption and
+// put on the clipboard.
+void BM_CopyPicture(benchmark::State& state)
+{
+    Window window(state);
+    window.form.Button1click();
+    QAction* copy = window.form.findChild<QAction*>("BildKopieren1");
+    for (auto _ : state)
+        copy->trigger();
+}
+BENCHMARK(BM_CopyPicture)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// "Bild speichern..." with the name given at once: composing, PNG encoding
+// and the write through a temporary file.
+void BM_SavePicture(benchmark::State& state)
+{
+    Window window(state);
+    window.form.Button1click();
+    QTemporaryDir scratch;
+    const QString path = QDir(scratch.path()).filePath("bild.png");
+    SetSaveFileChooser([&](QWidget*, const QString&) { return path; });
+    QAction* save = window.form.findChild<QAction*>("BildSpeichern1");
+    for (auto _ : state)
+        save->trigger();
+    SetSaveFileChooser({});
+}
+BENCHMARK(BM_SavePicture)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orbisk

@@ -15,6 +15,7 @@
 namespace orbisk {
 namespace {
 
+using testing::MoveToRatio;
 using testing::Settle;
 
 std::set<QRgb> Colours(const QImage& image)
@@ -35,28 +36,6 @@ QRect Bounds(const QImage& image, QRgb colour)
             if (image.pixel(x, y) == colour)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
-}
-
-QScreen* ScreenOfRatio(qreal ratio)
-{
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->devicePixelRatio() == ratio)
-            return screen;
-    return nullptr;
-}
-
-// Puts a shown top-level window on the screen of that ratio.
-::testing::AssertionResult MoveToRatio(QWidget& window, qreal ratio)
-{
-    QScreen* screen = ScreenOfRatio(ratio);
-    if (!screen)
-        return ::testing::AssertionFailure() << "no screen of ratio " << ratio << " configured";
-    window.show();
-    window.setScreen(screen);
-    Settle();
-    if (window.devicePixelRatioF() != ratio)
-        return ::testing::AssertionFailure() << "the window stays at ratio " << window.devicePixelRatioF();
-    return ::testing::AssertionSuccess();
 }
 
 class HighDpiCanvas : public ::testing::TestWithParam<qreal> {

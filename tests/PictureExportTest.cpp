@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "forms/Picture.h"
@@ -42,6 +43,33 @@ QStringList Entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+void Trigger(TForm1& form, const char* action)
+{
+    QAction* found = Find<QAction>(&form, action);
+    ASSERT_NE(found, nullptr);
+    found->trigger();
+}
+
+QImage Copied(TForm1& form)
+{
+    Trigger(form, "BildKopieren1");
+    return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's own picture of an area of its client, with the controls that
+// lie in it taken away.
+QImage ScreenGrab(TForm1& form, const testing::MainWindowControls& controls, QRect area)
+{
+    QWidget* client = Find<QWidget>(&form, "ClientArea");
+    QWidget* const hidden[] = {controls.check, controls.sweepButton, controls.modes};
+    for (QWidget* control : hidden)
+        control->hide();
+    const QImage grabbed = client->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    for (QWidget* control : hidden)
+        control->show();
+    return grabbed;
+}
+
 class PictureExport : public ::testing::Test,
                       protected testing::ShownMainWindow,
                       protected testing::MainWindowControls {
@@ -55,32 +83,9 @@ protected:
         testing::Settle();
     }
 
-    void trigger(const char* action)
-    {
-        QAction* found = Find<QAction>(form.get(), action);
-        ASSERT_NE(found, nullptr);
-        found->trigger();
-    }
-
-    QImage copied()
-    {
-        trigger("BildKopieren1");
-        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
-    }
-
-    // The window's own picture of an area of its client, with the controls
-    // that lie in it taken away.
-    QImage screenGrab(QRect area)
-    {
-        QWidget* client = Find<QWidget>(form.get(), "ClientArea");
-        QWidget* const controls[] = {check, sweepButton, modes};
-        for (QWidget* control : controls)
-            control->hide();
-        const QImage grabbed = client->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-        for (QWidget* control : controls)
-            control->show();
-        return grabbed;
-    }
+    void trigger(const char* action) { Trigger(*form, action); }
+    QImage copied() { return Copied(*form); }
+    QImage screenGrab(QRect area) { return ScreenGrab(*form, *this, area); }
 };
 
 TEST_F(PictureExport, TheFileMenuCopiesAndSavesBeforeItsEnd)
@@ -136,6 +141,32 @@ TEST_F(PictureExport, TheCopiedPictureIsTheScreensDiagramAndGraphWithACaption)
         EXPECT_LT(bottom, captionHeight - 1);
     }
 }
+
+// On screens of other ratios (tests/screens/ratios.json).
+class PictureExportHighDpi : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(PictureExportHighDpi, TheCopiedPictureHasTheScreensDevicePixels)
+{
+    const qreal ratio = GetParam();
+    testing::ShownMainWindow shown({1000, 720});
+    ASSERT_TRUE(testing::MoveToRatio(*shown.form, ratio));
+    const testing::MainWindowControls controls(shown.form.get());
+    controls.set("4", "3", 132);
+    shown.form->Button1click();
+    testing::Settle();
+
+    const QImage picture = Copied(*shown.form);
+    const QRect area(8, 152, 977, 505);
+    EXPECT_EQ(picture.size(), QSize(std::ceil(area.width() * ratio),
+                                    std::ceil((area.height() + CaptionHeight(*shown.form)) * ratio)));
+    const QImage grabbed = ScreenGrab(*shown.form, controls, area);
+    ASSERT_EQ(grabbed.size(), QSize(std::ceil(area.width() * ratio), std::ceil(area.height() * ratio)));
+    EXPECT_EQ(picture.copy(QRect(QPoint(0, 0), grabbed.size())), grabbed);
+    EXPECT_TRUE(shown.errors.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PictureExportHighDpi, ::testing::Values(2.0, 1.5),
+                         [](const ::testing::TestParamInfo<qreal>& info) { return info.param == 2 ? "Double" : "OneAndAHalf"; });
 
 TEST(PictureCaption, NamesWhatTheDiagramWasDrawnFrom)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QScreen>
 #include <QColor>
 #include <QImage>
 #include <QMessageBox>
@@ -88,6 +89,29 @@ inline void Settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+}
+
+inline QScreen* ScreenOfRatio(qreal ratio)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == ratio)
+            return screen;
+    return nullptr;
+}
+
+// The tests of other ratios run on the screens of tests/screens/ratios.json.
+// Puts a shown top-level window on the screen of that ratio.
+inline ::testing::AssertionResult MoveToRatio(QWidget& window, qreal ratio)
+{
+    QScreen* screen = ScreenOfRatio(ratio);
+    if (!screen)
+        return ::testing::AssertionFailure() << "no screen of ratio " << ratio << " configured";
+    window.show();
+    window.setScreen(screen);
+    Settle();
+    if (window.devicePixelRatioF() != ratio)
+        return ::testing::AssertionFailure() << "the window stays at ratio " << window.devicePixelRatioF();
+    return ::testing::AssertionSuccess();
 }
 
 inline QColor PixelOf(PaintBox* box, int x, int y) { return QColor(box->image().pixel(x, y)); }
