@@ -26,6 +26,7 @@ expect() {
 
 expect 2 "usage: make_logo"
 expect 2 "usage: make_logo" "$tmp/a.bmp" "$tmp/b.bmp"
+expect 2 "usage: make_logo" --icon
 expect 2 "usage: make_logo" --icon 16
 expect 2 "bad icon side 15" --icon 15 "$tmp/icon.png"
 expect 2 "bad icon side 513" --icon 513 "$tmp/icon.png"

@@ -34,6 +34,16 @@ constexpr int Height = 81;
 const QColor Ink(0x1c, 0x24, 0x33);
 const QColor Resultant(0xc8, 0x1e, 0x1e);
 const QColor Subtle(0x5a, 0x66, 0x78);
+const QColor Frame(0xc3, 0xcd, 0xda);
+
+// The light background of logo and icons, from top to bottom.
+QLinearGradient Sky(double top, double bottom)
+{
+    QLinearGradient sky(0, top, 0, bottom);
+    sky.setColorAt(0, QColor(0xfb, 0xfc, 0xfe));
+    sky.setColorAt(1, QColor(0xe6, 0xec, 0xf4));
+    return sky;
+}
 
 void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& color, double width, double head)
 {
@@ -155,22 +165,21 @@ QImage DrawLogo()
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    QLinearGradient sky(0, 0, 0, Height);
-    sky.setColorAt(0, QColor(0xfb, 0xfc, 0xfe));
-    sky.setColorAt(1, QColor(0xe6, 0xec, 0xf4));
-    p.fillRect(image.rect(), sky);
-    p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
+    p.fillRect(image.rect(), Sky(0, Height));
+    p.setPen(QPen(Frame, 1.0));
     p.drawRect(QRectF(0.5, 0.5, Width - 1, Height - 1));
 
     PhasorChain(p, QPointF(9.5, 64.5), LogoLength, LogoChain);
     if (Lettering(p, 77)) {
-        p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), 1.0));
+        p.setPen(QPen(Frame, 1.0));
         p.drawLine(QPointF(75.5, 14), QPointF(75.5, Height - 14));
     }
     p.end();
     return image;
 }
 
+// How many vectors an icon shows and how far each turns: the bend must
+// stay visible at its size.
 ChainStyle IconShape(int side)
 {
     if (side < 32)
@@ -210,11 +219,8 @@ QImage DrawIcon(int side)
     const double s = side;
     const double margin = side <= 16 ? 0.5 : s / 32.0;
     const QRectF tile(margin, margin, s - 2 * margin, s - 2 * margin);
-    QLinearGradient sky(0, tile.top(), 0, tile.bottom());
-    sky.setColorAt(0, QColor(0xfb, 0xfc, 0xfe));
-    sky.setColorAt(1, QColor(0xe6, 0xec, 0xf4));
-    p.setPen(QPen(QColor(0xc3, 0xcd, 0xda), std::max(1.0, s / 64.0)));
-    p.setBrush(sky);
+    p.setPen(QPen(Frame, std::max(1.0, s / 64.0)));
+    p.setBrush(Sky(tile.top(), tile.bottom()));
     p.drawRoundedRect(tile, s * 0.16, s * 0.16);
 
     // Scale the chain to fill the tile less a border for strokes and dots.
@@ -254,7 +260,7 @@ const char* const Usage = "usage: make_logo <logo.bmp>\n"
 int main(int argc, char** argv)
 {
     const bool icon = argc == 4 && std::strcmp(argv[1], "--icon") == 0;
-    if (argc != 2 && !icon) {
+    if ((argc != 2 && !icon) || (argc == 2 && std::strcmp(argv[1], "--icon") == 0)) {
         std::fputs(Usage, stderr);
         return 2;
     }
