@@ -125,6 +125,7 @@ TEST(ImageFile, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy)
         const char* what;
         QString fileName;
         const char* reason;
+        QImage image = Sample();
     } cases[] = {
         {"a name that is a folder", scratch.filePath("ordner.png"), "unter diesem Namen gibt es einen Ordner"},
         {"a folder that is a file", scratch.filePath("text.txt/bild.png"), "den Ordner gibt es nicht"},
@@ -132,10 +133,13 @@ TEST(ImageFile, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy)
         {"an ending we do not write", scratch.filePath("bild.gif"), "unbekanntes Bildformat"},
         // Nobody may create files in sysfs, root neither.
         {"a folder without write permission", "/sys/bild.png", "keine Schreibberechtigung"},
+        // The writer refuses; JPEG also refuses pictures wider than 65 535.
+        {"a picture the writer refuses", scratch.filePath("leer.jpg"), "das Bild kann nicht als JPEG geschrieben werden",
+         QImage()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(MessageOf(Sample(), c.fileName), Expected(c.fileName, c.reason));
+        EXPECT_EQ(MessageOf(c.image, c.fileName), Expected(c.fileName, c.reason));
         EXPECT_EQ(Entries(scratch.path()), before);
         EXPECT_TRUE(Entries(scratch.filePath("ordner.png")).isEmpty());
     }

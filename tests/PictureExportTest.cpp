@@ -236,6 +236,14 @@ TEST_F(PictureExport, TheDialogOffersTheShownChainInThePicturesFolder)
     form->Neu1Click();
     trigger("BildSpeichern1");
     EXPECT_EQ(cancelled.offered.back(), QDir(PicturesFolder()).filePath("Zeigerdiagramm-4-3-0.png"));
+    // A refresh that fails on its input leaves the diagram empty.
+    show("vier", "3", 10);
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    trigger("BildSpeichern1");
+    EXPECT_EQ(cancelled.offered.back(), QDir(PicturesFolder()).filePath("Zeigerdiagramm.png"));
+    // ... and its picture has no caption to name.
+    EXPECT_EQ(copied().height(), 505);
+    EXPECT_EQ(errors.boxes.size(), 1u);
 }
 
 TEST_F(PictureExport, ASaveThatFailsShowsWhyLeavesNothingAndTheProgramGoesOn)

@@ -139,7 +139,7 @@ void SaveImageFile(const QImage& image, const QString& fileName)
     if (!image.save(&file, format, quality) || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = file.error() != QFileDevice::NoError
                                    ? ReasonOf(file)
-                                   : QStringLiteral("das Bildformat %1 kann nicht geschrieben werden")
+                                   : QStringLiteral("das Bild kann nicht als %1 geschrieben werden")
                                          .arg(QString::fromLatin1(format));
         file.cancelWriting();
         CannotSave(fileName, reason);
