@@ -111,31 +111,19 @@ PendingInputs::PendingInputs(QWidget* countBox, QLineEdit* countEditor, QLineEdi
 {
 }
 
-std::string TakingInputs::CountText() const
+namespace {
+// Taken before a text written back is shown, so a correction never flashes
+// a mark.
+std::string Taken(PendingInputMark& mark, std::string text)
 {
-    std::string text = controls_.CountText();
-    marks_.count.taken(QString::fromStdString(text));
+    mark.taken(QString::fromStdString(text));
     return text;
 }
+} // namespace
 
-void TakingInputs::SetCountText(const std::string& text)
-{
-    // Taken before it is shown, so the correction never flashes a mark.
-    marks_.count.taken(QString::fromStdString(text));
-    controls_.SetCountText(text);
-}
-
-std::string TakingInputs::LengthText() const
-{
-    std::string text = controls_.LengthText();
-    marks_.length.taken(QString::fromStdString(text));
-    return text;
-}
-
-void TakingInputs::SetLengthText(const std::string& text)
-{
-    marks_.length.taken(QString::fromStdString(text));
-    controls_.SetLengthText(text);
-}
+std::string TakingInputs::CountText() const { return Taken(marks_.count, controls_.CountText()); }
+void TakingInputs::SetCountText(const std::string& text) { controls_.SetCountText(Taken(marks_.count, text)); }
+std::string TakingInputs::LengthText() const { return Taken(marks_.length, controls_.LengthText()); }
+void TakingInputs::SetLengthText(const std::string& text) { controls_.SetLengthText(Taken(marks_.length, text)); }
 
 } // namespace orbisk
