@@ -104,9 +104,10 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
     }
     auto* bar = Find<QMenuBar>(form.get(), "MainMenu1");
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->actions().size(), 2);
+    ASSERT_EQ(bar->actions().size(), 3);
     EXPECT_EQ(bar->actions()[0]->text(), "Datei");
-    EXPECT_EQ(bar->actions()[1]->text(), "Hilfe");
+    EXPECT_EQ(bar->actions()[1]->text(), "Ansicht");
+    EXPECT_EQ(bar->actions()[2]->text(), "Hilfe");
 }
 
 TEST_F(MainWindow, FourVectorsAtZeroDrawTheStraightChain)

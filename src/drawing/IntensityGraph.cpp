@@ -1,5 +1,10 @@
 #include "drawing/IntensityGraph.h"
 
+#include <array>
+#include <cmath>
+
+#include "model/Theory.h"
+
 namespace orbisk {
 
 namespace {
@@ -31,6 +36,12 @@ void IntensityTick(Canvas& canvas, int offset)
 }
 
 QString Degrees(int value) { return QString::number(value) + QChar(0x00B0); }
+
+// The greatest intensity lies 144 pixels above the angle axis when fitted,
+// where the count 4 and length 3 that "Neu" sets put it anyway.
+constexpr Extended FittedHeight = 144;
+
+int IntensityRow(Extended intensity, Extended scale) { return 199 - Round(intensity * scale); }
 } // namespace
 
 void DrawGraphAxes(Canvas& canvas)
@@ -44,18 +55,45 @@ void DrawGraphAxes(Canvas& canvas)
     Line(canvas, 240, 200, 233, 205);
 }
 
-void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length)
+Extended IntensityScale(bool fitted, Extended greatest)
+{
+    if (!fitted || !(greatest > 0))
+        return 1;
+    const Extended scale = FittedHeight / greatest;
+    return std::isfinite(scale) ? scale : 1;
+}
+
+void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, Extended scale)
 {
     if (count <= 0)
         return;
-    const Extended product = count * length;
-    const Extended maximum = product * product;
-    const int y = 195 - Round(maximum);
+    const Extended maximum = GreatestIntensity(count, length);
+    const int y = 195 - Round(maximum * scale);
     canvas.setPenStyle(Canvas::PenStyle::Dash);
     Line(canvas, 20, y, 240, y);
     Text(canvas, 0, y, QString::fromStdString(FloatToStr(maximum)));
     canvas.setPenStyle(Canvas::PenStyle::Solid);
     canvas.setPenWidth(2);
+}
+
+void DrawTheoryCurve(Canvas& canvas, std::size_t vectors, Extended length, Extended scale)
+{
+    // One vertex per column: the angles 0, 2, ..., 360 degrees.
+    std::array<int, 181> rows{};
+    for (std::size_t column = 0; column < rows.size(); ++column)
+        rows[column] = IntensityRow(TheoreticalIntensity(vectors, length, 2.0L * column), scale);
+
+    canvas.setPen(TheoryColor, 1, Canvas::PenStyle::Solid);
+    canvas.moveTo(20, rows[0]);
+    for (std::size_t column = 1; column < rows.size(); ++column)
+        canvas.lineTo(20 + static_cast<int>(column), rows[column]);
+    // A line leaves out its end point; one more step paints the one at 360.
+    canvas.lineTo(21 + static_cast<int>(rows.size() - 1), rows.back());
+    for (std::size_t k = 1; k < vectors; ++k) {
+        const int x = 20 + Half(MinimumAngle(k, vectors));
+        Line(canvas, x, 194, x, 200);
+    }
+    canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
 }
 
 void DrawGraphScale(Canvas& canvas)
@@ -99,13 +137,13 @@ void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant)
     Text(canvas, p + 8, 48, Degrees(position));
 }
 
-void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude)
+void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude, Extended scale)
 {
     canvas.setBrushStyle(Canvas::BrushStyle::Solid);
     canvas.setBrushColor(Qt::red);
     canvas.setPenColor(Qt::red);
     const int x = 20 + Half(angleDegrees);
-    const int y = 199 - Round(magnitude * magnitude);
+    const int y = IntensityRow(magnitude * magnitude, scale);
     canvas.ellipse(x - 1, y - 1, x + 1, y + 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/Numbers.h"
@@ -14,13 +15,26 @@ namespace orbisk {
 // The angle axis and the intensity axis with their arrowheads; black pen.
 void DrawGraphAxes(Canvas& canvas);
 
+// Pixels per unit of intensity: 1, or for a graph fitted to its maximum the
+// scale that puts the greatest intensity on the maximum line at y = 51. A
+// greatest intensity of 0, or one whose scale would not be finite, keeps 1.
+Extended IntensityScale(bool fitted, Extended greatest);
+
 // The dashed line at the greatest possible intensity (count x length)^2 with
 // its number, for a count above 0; leaves the pen 2 pixels wide for the
 // point that follows. The count is the whole number the count text holds:
 // the caller converts the text, so a text that is no integer fails there.
 // Raises the floating-point error when the line lies beyond the 32-bit pixel
 // range.
-void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length);
+void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, Extended scale = 1);
+
+// The exact intensity of the chain's vectors from 0 to 360 degrees as one
+// thin line, and a mark on the angle axis at every minimum, in a colour of
+// their own. Sets its own pen and leaves it black, 1 pixel, solid, as the
+// axes did. Every pixel is computed first, so a curve beyond the 32-bit
+// pixel range raises the floating-point error with nothing drawn.
+void DrawTheoryCurve(Canvas& canvas, std::size_t vectors, Extended length, Extended scale);
+inline const QColor TheoryColor{0, 128, 0};
 
 // Ticks on both axes and the degree labels.
 void DrawGraphScale(Canvas& canvas);
@@ -32,6 +46,6 @@ void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant);
 
 // The red point of radius 1 for an angle and a resultant's length, drawn
 // with whatever pen width the maximum line left.
-void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude);
+void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude, Extended scale = 1);
 
 } // namespace orbisk

@@ -2,12 +2,40 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 namespace orbisk {
 
 namespace {
 constexpr Extended PixelsPerUnit = 30;
 constexpr int DotRadius = 3;
+
+// An arrowhead is two strokes of up to 10 pixels, 25 degrees either side of
+// the line; on a short line it shrinks to half the line's length.
+constexpr double HeadLength = 10;
+const double HeadSpread = 25 * std::acos(-1.0) / 180;
+
+int Pixel(double value)
+{
+    return static_cast<int>(std::lround(std::clamp(value, double(INT_MIN), double(INT_MAX))));
+}
+
+// A line shorter than a pixel shows no direction, so it gets no head.
+void Arrowhead(Canvas& canvas, QPoint from, QPoint to)
+{
+    const double dx = double(from.x()) - to.x();
+    const double dy = double(from.y()) - to.y();
+    const double length = std::hypot(dx, dy);
+    if (length < 1)
+        return;
+    const double head = std::min(HeadLength, length / 2);
+    for (double turn : {HeadSpread, -HeadSpread}) {
+        const double c = std::cos(turn), s = std::sin(turn);
+        canvas.moveTo(to.x(), to.y());
+        canvas.lineTo(Pixel(to.x() + head * (dx * c - dy * s) / length),
+                      Pixel(to.y() + head * (dx * s + dy * c) / length));
+    }
+}
 } // namespace
 
 QPoint DiagramPoint(Extended x, Extended y)
@@ -56,6 +84,22 @@ void DrawResultant(Canvas& canvas, const DiagramPixels& pixels, bool visible)
         return;
     canvas.moveTo(DiagramOrigin.x(), DiagramOrigin.y());
     canvas.lineTo(pixels.Resultant.x(), pixels.Resultant.y());
+}
+
+void DrawChainArrowheads(Canvas& canvas, const DiagramPixels& pixels)
+{
+    canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
+    QPoint start = DiagramOrigin;
+    for (std::size_t k = 0; k < pixels.TipCount; ++k) {
+        Arrowhead(canvas, start, pixels.Tips[k]);
+        start = pixels.Tips[k];
+    }
+}
+
+void DrawResultantArrowhead(Canvas& canvas, const DiagramPixels& pixels, bool visible)
+{
+    if (visible)
+        Arrowhead(canvas, DiagramOrigin, pixels.Resultant);
 }
 
 void DrawDiagramFrame(Canvas& canvas, QSize boxSize)

@@ -38,6 +38,14 @@ void DrawPhasorChain(Canvas& canvas, const DiagramPixels& pixels);
 // left out.
 void DrawResultant(Canvas& canvas, const DiagramPixels& pixels, bool visible);
 
+// Two short strokes at the tip of every vector, pointing back along it, with
+// the chain's black pen; the dots stay as they are.
+void DrawChainArrowheads(Canvas& canvas, const DiagramPixels& pixels);
+
+// The same at the tip of the resultant, with the pen the resultant left
+// (red, 2 pixels); nothing when the resultant is left out.
+void DrawResultantArrowhead(Canvas& canvas, const DiagramPixels& pixels, bool visible);
+
 // The outline from (0, 0) to (width - 3, height), right and bottom edges
 // exclusive, with the current pen and no fill.
 void DrawDiagramFrame(Canvas& canvas, QSize boxSize);

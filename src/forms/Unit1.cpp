@@ -8,6 +8,8 @@
 #include "forms/PendingInput.h"
 #include "model/Classification.h"
 #include "model/PhasorChain.h"
+#include "model/Theory.h"
+#include "model/TypedInput.h"
 #include "platform/Guard.h"
 #include "platform/ImageFile.h"
 #include "platform/PicturePalette.h"
@@ -39,6 +41,9 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    // The count box makes its edit line itself; the description cannot name it.
+    connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::InputChange);
+    connect(ui->ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::InputEnter);
     ui->Label4->fitToText();
     // Plain F5 too, for desktops whose window manager keeps Strg+F5 for
     // itself; the menu shows the first one.
@@ -90,21 +95,23 @@ void TForm1::refresh()
 
     DrawPhasorChain(diagram, pixels);
     shown_ = ShownChain{chain.Count, chain.Length, chain.AngleDegrees, chain.Magnitude};
+    const bool arrowheads = ui->Pfeilspitzen1->isChecked();
+    if (arrowheads)
+        DrawChainArrowheads(diagram, pixels);
     const ChainVerdict verdict = ClassifyChain(
         chain, {ui->Label7->text().toStdString(), ui->Label9->text().toStdString()});
     ui->Label7->setCaption(QString::fromStdString(verdict.Maximum));
     ui->Label9->setCaption(QString::fromStdString(verdict.Minimum));
     ui->Label4->setCaption(MagnitudeCaption + u' ' + MagnitudeText(chain.Magnitude));
     DrawResultant(diagram, pixels, ui->CheckBox1->isChecked());
+    if (arrowheads)
+        DrawResultantArrowhead(diagram, pixels, ui->CheckBox1->isChecked());
     diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
 
     const int mode = ui->RadioGroup1->itemIndex();
-    if (mode == StepByStep) {
-        DrawGraphAxes(graph);
-        DrawMaximumLine(graph, StrToInt(CountText()), chain.Length);
-        PlotIntensityPoint(graph, chain.AngleDegrees, chain.Magnitude);
-    }
+    if (mode == StepByStep)
+        drawIntensity(chain, chain.AngleDegrees, ui->Theoriekurve1->isChecked());
     ui->PaintBox3->erase();
     if (mode == StepByStep || mode == WholeCurve)
         DrawPositionMarker(marker, ui->TrackBar1->value(), MarkerVariant::Refresh);
@@ -136,16 +143,28 @@ void TForm1::sweep()
 {
     Canvas& diagram = ui->PaintBox1->canvas();
     Canvas& graph = ui->PaintBox2->canvas();
+    const bool theory = ui->Theoriekurve1->isChecked();
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
     for (Extended angle = 0; angle < 360;) {
         angle = angle + 1;
         const SweepInputs inputs = ReadSweepInputs(*this);
         const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, angle);
-        DrawGraphAxes(graph);
-        DrawMaximumLine(graph, StrToInt(CountText()), chain.Length);
-        PlotIntensityPoint(graph, angle, chain.Magnitude);
+        // One theory curve per sweep, under the points of all its angles.
+        drawIntensity(chain, angle, theory && angle == 1);
         DrawGraphScale(graph);
     }
+}
+
+void TForm1::drawIntensity(const PhasorChain& chain, Extended angle, bool theory)
+{
+    Canvas& graph = ui->PaintBox2->canvas();
+    DrawGraphAxes(graph);
+    const std::int32_t count = StrToInt(CountText());
+    const Extended scale = IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(chain.VectorCount, chain.Length));
+    if (theory)
+        DrawTheoryCurve(graph, chain.VectorCount, chain.Length, scale);
+    DrawMaximumLine(graph, count, chain.Length, scale);
+    PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
 }
 
 void TForm1::selectGraphMode()
@@ -185,9 +204,44 @@ void TForm1::savePicture()
     SaveImageFile(image, WithImageEnding(chosen));
 }
 
+bool TForm1::updatesWhileTyping() const { return ui->Eingabe1->isChecked(); }
+
+void TForm1::InputChange()
+{
+    Guarded([this] {
+        keepCountItemWithText();
+        // Half a number waits quietly; the refresh shows its own errors.
+        if (updatesWhileTyping() && ReadyWhileTyping(CountText(), LengthText()))
+            Button1click();
+    });
+}
+
+void TForm1::InputEnter()
+{
+    Guarded([this] {
+        if (updatesWhileTyping())
+            Button1click();
+    });
+}
+
+void TForm1::keepCountItemWithText()
+{
+    // The current item is always the one the text names. Otherwise the box
+    // announces such a text as a pick of that item when the typing ends
+    // (Enter, or the focus leaving), and a typed count would be refreshed a
+    // second time.
+    const int item = ui->ComboBox1->findText(ui->ComboBox1->currentText());
+    if (item >= 0 && item != ui->ComboBox1->currentIndex())
+        ui->ComboBox1->setCurrentIndex(item);
+}
+
 std::string TForm1::CountText() const { return ui->ComboBox1->currentText().toStdString(); }
 
-void TForm1::SetCountText(const std::string& text) { ui->ComboBox1->setEditText(QString::fromStdString(text)); }
+void TForm1::SetCountText(const std::string& text)
+{
+    ui->ComboBox1->setEditText(QString::fromStdString(text));
+    keepCountItemWithText();
+}
 
 std::string TForm1::LengthText() const { return ui->Edit3->text().toStdString(); }
 

@@ -7,6 +7,7 @@
 
 #include "forms/Picture.h"
 #include "model/Inputs.h"
+#include "model/PhasorChain.h"
 #include "platform/Form.h"
 
 namespace Ui {
@@ -40,6 +41,18 @@ public slots:
     void Button2Click();
     void BildKopieren1Click();
     void BildSpeichern1Click();
+    // Typing into or picking from the count box, typing into the length box,
+    // ticking "Resultierende zeichnen": a refresh with "Bei Eingabe
+    // aktualisieren" on, once both texts can be read.
+    void InputChange();
+    // Enter in the count or the length box: a refresh with "Bei Eingabe
+    // aktualisieren" on, whatever the texts hold.
+    void InputEnter();
+
+public:
+    // Whether "Bei Eingabe aktualisieren" is on: then every input the user
+    // completes is refreshed at once, and no input waits for a refresh.
+    bool updatesWhileTyping() const;
 
 signals:
     // At the start of every refresh pass, whatever started it.
@@ -53,6 +66,8 @@ private:
     // The diagram and, when shown, the graph with a caption, for worksheets.
     QImage picture();
     void savePicture();
+    void drawIntensity(const PhasorChain& chain, Extended angle, bool theory);
+    void keepCountItemWithText();
 
     std::string CountText() const override;
     void SetCountText(const std::string& text) override;

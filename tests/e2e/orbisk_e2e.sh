@@ -272,10 +272,10 @@ type_count() {
 
 help_up() { find_window "$APP" Hilfe 565 357; }
 
-# Menu "Hilfe" -> "Hilfe".
+# Menu "Hilfe" -> "Hilfe"; "Hilfe" is the third menu, after "Ansicht".
 open_help() {
     local run=$1
-    click "$((MX + 58))" "$((MY + MENU_H / 2))"
+    click "$((MX + 111))" "$((MY + MENU_H / 2))"
     settle 0.3
     key Down Return
     if poll 10000 help_up; then HELP=$FOUND; else HELP=; fi

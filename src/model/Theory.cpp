@@ -1,0 +1,34 @@
+#include "model/Theory.h"
+
+#include <cmath>
+
+namespace orbisk {
+
+namespace {
+constexpr Extended Pi = 3.141592653589793238462643383279502884L;
+} // namespace
+
+Extended TheoreticalIntensity(std::size_t vectors, Extended length, Extended angleDegrees)
+{
+    const Extended m = static_cast<Extended>(vectors);
+    // sin(pi) is not 0 in floating point; the limit applies where the angle
+    // is a whole turn.
+    if (std::fmod(angleDegrees, 360.0L) == 0)
+        return GreatestIntensity(m, length);
+    const Extended half = angleDegrees * Pi / 360;
+    const Extended amplitude = length * sinl(m * half) / sinl(half);
+    return amplitude * amplitude;
+}
+
+Extended GreatestIntensity(Extended count, Extended length)
+{
+    const Extended product = count * length;
+    return product * product;
+}
+
+Extended MinimumAngle(std::size_t k, std::size_t vectors)
+{
+    return static_cast<Extended>(k) * 360 / static_cast<Extended>(vectors);
+}
+
+} // namespace orbisk

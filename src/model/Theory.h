@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "platform/Numbers.h"
+
+namespace orbisk {
+
+// The exact intensity of `vectors` equal vectors of the given length, each
+// turned by the angle against the one before:
+// (L sin(M phi / 2) / sin(phi / 2))^2, and its limit (M L)^2 where
+// sin(phi / 2) = 0.
+Extended TheoreticalIntensity(std::size_t vectors, Extended length, Extended angleDegrees);
+
+// (count x length)^2: the intensity when all vectors point the same way.
+Extended GreatestIntensity(Extended count, Extended length);
+
+// The angle of the k-th minimum, k = 1 .. vectors - 1: k x 360 / vectors.
+Extended MinimumAngle(std::size_t k, std::size_t vectors);
+
+} // namespace orbisk
