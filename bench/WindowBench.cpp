@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -37,11 +38,21 @@ struct Window {
     TrackBar* slider = nullptr;
 };
 
+// Every item of the menu "Ansicht": theory curve, fitted graph, arrowheads,
+// refresh while typing.
+void SwitchOnViewItems(TForm1& form)
+{
+    for (const char* name : {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "Eingabe1"})
+        form.findChild<QAction*>(name)->setChecked(true);
+}
+
 // One refresh pass in graph mode 0: diagram, labels, axes, maximum line,
 // point, marker and scale, as under a moving slider.
-void BM_RefreshPass(benchmark::State& state)
+void RefreshPass(benchmark::State& state, bool viewItems)
 {
     Window window(state);
+    if (viewItems)
+        SwitchOnViewItems(window.form);
     window.form.findChild<QComboBox*>("ComboBox1")->setEditText("6");
     int angle = 0;
     for (auto _ : state) {
@@ -50,17 +61,25 @@ void BM_RefreshPass(benchmark::State& state)
         window.form.Button1click();
     }
 }
+void BM_RefreshPass(benchmark::State& state) { RefreshPass(state, false); }
+void BM_RefreshPassAllViewItems(benchmark::State& state) { RefreshPass(state, true); }
 // At ratio 2 the pictures have four times the pixels.
 BENCHMARK(BM_RefreshPass)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPassAllViewItems)->ArgName("ratio")->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The whole curve: 360 evaluations and 360 frames.
-void BM_Sweep(benchmark::State& state)
+void Sweep(benchmark::State& state, bool viewItems)
 {
     Window window(state);
+    if (viewItems)
+        SwitchOnViewItems(window.form);
     for (auto _ : state)
         window.form.Button2Click();
 }
+void BM_Sweep(benchmark::State& state) { Sweep(state, false); }
+void BM_SweepAllViewItems(benchmark::State& state) { Sweep(state, true); }
 BENCHMARK(BM_Sweep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepAllViewItems)->ArgName("ratio")->Arg(1)->Unit(benchmark::kMillisecond);
 
 // "Bild kopieren" after a refresh: the picture composed with its caption and
 // put on the clipboard.

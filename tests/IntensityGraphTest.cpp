@@ -1,6 +1,10 @@
 #include <QFont>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "drawing/IntensityGraph.h"
 #include "platform/Error.h"
@@ -128,6 +132,100 @@ TEST_F(Graph, MaximumLineErrors)
     }
     // The last value below the limit still draws (at y = 195 - 2147483647).
     EXPECT_NO_THROW(DrawMaximumLine(graph.canvas(), 1, 46340.950001L));
+}
+
+TEST_F(Graph, FittedScalePutsTheGreatestIntensityOnTheMaximumLine)
+{
+    EXPECT_EQ(IntensityScale(false, 324), 1);
+    EXPECT_EQ(IntensityScale(true, 0), 1);
+    EXPECT_EQ(IntensityScale(true, std::numeric_limits<Extended>::infinity()), 1);
+    EXPECT_EQ(IntensityScale(true, std::numeric_limits<Extended>::denorm_min()), 1);
+
+    struct Case {
+        std::int32_t count;
+        Extended length;
+        const char* number;
+    };
+    // Six vectors of length 3 would reach y = -129, 10000 beyond the pixel range.
+    const Case cases[] = {{6, 3, "324"}, {2, 1, "4"}, {6, 10000, "3600000000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        graph.erase();
+        graph.canvas().setPen(Qt::black, 1, Canvas::PenStyle::Solid); // as the axes leave it
+        const Extended scale = IntensityScale(true, (c.count * c.length) * (c.count * c.length));
+        DrawMaximumLine(graph.canvas(), c.count, c.length, scale);
+        EXPECT_TRUE(IsBlack(PixelOf(&graph, 100, 51)));
+        EXPECT_TRUE(HasText(graph, 0, 51, c.number));
+        // The point of the greatest intensity lies four pixels below the line.
+        PlotIntensityPoint(graph.canvas(), 360, c.count * c.length, scale);
+        EXPECT_TRUE(IsRed(PixelOf(&graph, 200, 55)));
+        EXPECT_EQ(testing::CountPixels(&graph, QRect(0, 0, 249, 51), IsRed), 0) << "nothing above the line";
+    }
+}
+
+TEST_F(Graph, TheoryCurveRunsThroughTheExactIntensity)
+{
+    const auto isTheory = [](QColor c) { return c == TheoryColor; };
+    struct Case {
+        std::size_t vectors;
+        int angle;
+        int y;
+    };
+    const Case cases[] = {
+        {2, 60, 172}, {2, 90, 181}, {2, 180, 199}, {2, 270, 181}, {2, 360, 163},
+        {4, 60, 172}, {4, 90, 199}, {4, 120, 190}, {4, 180, 199}, {4, 360, 55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vectors) + " vectors at " + std::to_string(c.angle));
+        graph.erase();
+        DrawTheoryCurve(graph.canvas(), c.vectors, 3, 1);
+        EXPECT_TRUE(isTheory(PixelOf(&graph, 20 + c.angle / 2, c.y)));
+        // One unbroken line from 0 to 360 degrees, in no other column.
+        for (int x = 20; x <= 200; ++x)
+            ASSERT_GT(testing::CountPixels(&graph, QRect(x, 0, 1, 241), isTheory), 0) << x;
+        EXPECT_EQ(testing::CountPixels(&graph, QRect(0, 0, 20, 241), isTheory), 0);
+        EXPECT_EQ(testing::CountPixels(&graph, QRect(201, 0, 48, 241), isTheory), 0);
+        EXPECT_EQ(graph.canvas().penColor(), QColor(Qt::black)) << "the pen the axes left";
+        EXPECT_EQ(graph.canvas().penWidth(), 1);
+    }
+}
+
+TEST_F(Graph, TheoryCurveMarksEveryMinimumOnTheAngleAxis)
+{
+    const auto isTheory = [](QColor c) { return c == TheoryColor; };
+    struct Case {
+        std::size_t vectors;
+        std::vector<int> columns;
+    };
+    const Case cases[] = {
+        {1, {}}, {2, {110}}, {3, {80, 140}}, {4, {65, 110, 155}}, {6, {50, 80, 110, 140, 170}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vectors);
+        graph.erase();
+        DrawTheoryCurve(graph.canvas(), c.vectors, 3, 1);
+        // At a minimum the curve itself touches row 199 only; the mark stands
+        // six pixels high on the axis.
+        int marked = 0;
+        for (int x = 21; x <= 200; ++x) {
+            const bool mark = testing::CountPixels(&graph, QRect(x, 194, 1, 4), isTheory) == 4 &&
+                              isTheory(PixelOf(&graph, x, 199)) && !isTheory(PixelOf(&graph, x, 200));
+            if (mark) {
+                ++marked;
+                EXPECT_NE(std::find(c.columns.begin(), c.columns.end(), x), c.columns.end()) << x;
+            }
+        }
+        EXPECT_EQ(marked, static_cast<int>(c.columns.size()));
+    }
+}
+
+TEST_F(Graph, TheoryCurveBeyondThePixelRangeDrawsNothing)
+{
+    DrawTheoryCurve(graph.canvas(), 6, 10, 1); // up to 3600: clipped
+    EXPECT_FALSE(testing::IsBlank(&graph));
+    graph.erase();
+    testing::ExpectError([&] { DrawTheoryCurve(graph.canvas(), 6, 10000, 1); }, "Fehler bei Fließkommaoperation");
+    EXPECT_TRUE(testing::IsBlank(&graph));
 }
 
 TEST_F(Graph, ScaleHasItsTicksAndDegreeLabels)

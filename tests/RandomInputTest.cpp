@@ -29,6 +29,7 @@
 #include <string>
 
 #include "forms/Unit1.h"
+#include "model/TypedInput.h"
 #include "platform/Controls.h"
 #include "platform/Error.h"
 #include "platform/Numbers.h"
@@ -40,7 +41,11 @@ namespace {
 using testing::Find;
 
 constexpr std::uint64_t DefaultSeed = 20240611;
-constexpr int Steps = 3000;
+// The sanitizer build asks for a longer session.
+#ifndef ORBISK_RANDOM_STEPS
+#define ORBISK_RANDOM_STEPS 3000
+#endif
+constexpr int Steps = ORBISK_RANDOM_STEPS;
 
 // The seed from ORBISK_RANDOM_SEED: unset or empty gives the default, a
 // decimal number that seed, anything else nothing.
@@ -227,9 +232,10 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
     TextGenerator texts(random);
 
-    enum Action { TypeCount, TypeLength, SliderKey, SliderMouse, Tick, Mode, Sweep, Reset, Refresh, Resize };
+    enum Action { TypeCount, TypeLength, SliderKey, SliderMouse, Tick, Mode, Sweep, Reset, Refresh, Resize, View, Enter };
     // Weights per action, in the order above.
-    const int weights[] = {18, 18, 15, 8, 5, 8, 5, 4, 12, 2};
+    const int weights[] = {18, 18, 15, 8, 5, 8, 5, 4, 12, 2, 6, 4};
+    const char* const viewItems[] = {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "Eingabe1"};
     int total = 0;
     for (int w : weights)
         total += w;
@@ -265,7 +271,12 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         bool resetRan = false;
         std::string what;
         std::optional<int> expectedRefreshes; // nullopt: at least one
+        bool anyRefreshes = false;
         int expectedValue = valueBefore;
+        const bool live = form->updatesWhileTyping();
+        std::optional<QString> typed; // held as typed unless a refresh corrected it
+        bool typedLive = false;
+        const bool ready = ReadyWhileTyping(count->currentText().toStdString(), length->text().toStdString());
 
         switch (action) {
         case TypeCount:
@@ -274,9 +285,12 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
             const QString text = texts.next();
             what = std::string(action == TypeCount ? "type count '" : "type length '") + text.toStdString() + "'";
             TypeInto(field, text);
-            const QString held = action == TypeCount ? count->currentText() : length->text();
-            EXPECT_EQ(held, text) << what;
-            expectedRefreshes = 0;
+            typed = text;
+            typedLive = live;
+            if (live)
+                anyRefreshes = true;
+            else
+                expectedRefreshes = 0;
             break;
         }
         case SliderKey: {
@@ -305,7 +319,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
             what = "click check box";
             QTest::mouseClick(check, Qt::LeftButton);
             EXPECT_NE(check->isChecked(), checkedBefore) << what;
-            expectedRefreshes = 0;
+            expectedRefreshes = live && ready ? 1 : 0;
             break;
         case Mode: {
             const int index = below(3);
@@ -346,6 +360,22 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
             expectedRefreshes = form->size() != before ? 1 : 0;
             break;
         }
+        case View: {
+            QAction* item = Find<QAction>(form.get(), viewItems[below(static_cast<int>(std::size(viewItems)))]);
+            item->trigger();
+            what = "Ansicht: " + item->text().toStdString() + (item->isChecked() ? " on" : " off");
+            expectedRefreshes = 0;
+            break;
+        }
+        case Enter: {
+            const bool inCount = below(2) == 0;
+            what = inCount ? "Enter in the count box" : "Enter in the length box";
+            QWidget* box = inCount ? static_cast<QWidget*>(count) : length;
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Return);
+            expectedRefreshes = live ? 1 : 0;
+            break;
+        }
         }
         testing::Settle();
         SCOPED_TRACE("step " + std::to_string(step) + ": " + what);
@@ -354,8 +384,12 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         refreshes->clear();
         if (expectedRefreshes) {
             EXPECT_EQ(refreshCount, *expectedRefreshes);
-        } else {
+        } else if (!anyRefreshes) {
             EXPECT_GE(refreshCount, 1);
+        }
+        if (typed && refreshCount == 0) {
+            const QString held = action == TypeCount ? count->currentText() : length->text();
+            EXPECT_EQ(held, *typed);
         }
         EXPECT_EQ(slider->value(), expectedValue);
 
@@ -368,7 +402,14 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
             EXPECT_EQ(box.caption, "Orbisk v2.001");
             const QRegularExpressionMatch match = ProgramMessage.match(box.text);
             EXPECT_TRUE(match.hasMatch()) << "unexpected message: " << box.text.toStdString();
-            if (match.hasMatch() && match.capturedStart(1) >= 0) {
+            if (typedLive) {
+                // Both texts were numbers at every refresh while typing (the
+                // field may have been typed on, or corrected, since).
+                EXPECT_FALSE(box.text.contains(QStringLiteral("Fließkommawert"))) << box.text.toStdString();
+                if (match.hasMatch() && match.capturedStart(1) >= 0) {
+                    EXPECT_TRUE(ParsedValue(match.captured(1))) << box.text.toStdString();
+                }
+            } else if (match.hasMatch() && match.capturedStart(1) >= 0) {
                 const QString quoted = match.captured(1);
                 EXPECT_TRUE(quoted == count->currentText() || quoted == length->text())
                     << "'" << quoted.toStdString() << "' is in neither field";
@@ -378,7 +419,10 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         if (refreshCount > 0) {
             EXPECT_EQ(label5->text(), QStringLiteral("Winkel: %1").arg(slider->value()) + QChar(0x00B0));
         }
-        if ((refreshCount > 0 || sweepRan) && newBoxes == 0) {
+        // Typing on after the last refresh may have left half a number.
+        const bool lastPassSawTheTexts =
+            !typedLive || ReadyWhileTyping(count->currentText().toStdString(), length->text().toStdString());
+        if ((refreshCount > 0 || sweepRan) && newBoxes == 0 && lastPassSawTheTexts) {
             // A pass that ran to its end left only values within the limits.
             const std::optional<Extended> countValue = ParsedValue(count->currentText());
             EXPECT_TRUE(countValue) << "count left unreadable: " << count->currentText().toStdString();

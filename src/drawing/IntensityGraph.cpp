@@ -57,7 +57,7 @@ void DrawGraphAxes(Canvas& canvas)
 
 Extended IntensityScale(bool fitted, Extended greatest)
 {
-    if (!fitted || !(greatest > 0))
+    if (!fitted || !(greatest > 0) || !std::isfinite(greatest))
         return 1;
     const Extended scale = FittedHeight / greatest;
     return std::isfinite(scale) ? scale : 1;

@@ -17,7 +17,8 @@ void DrawGraphAxes(Canvas& canvas);
 
 // Pixels per unit of intensity: 1, or for a graph fitted to its maximum the
 // scale that puts the greatest intensity on the maximum line at y = 51. A
-// greatest intensity of 0, or one whose scale would not be finite, keeps 1.
+// greatest intensity of 0, an infinite one, or one so small that the scale
+// would be infinite keeps 1.
 Extended IntensityScale(bool fitted, Extended greatest);
 
 // The dashed line at the greatest possible intensity (count x length)^2 with

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/PhasorChain.h"
+#include "model/Theory.h"
+#include "model/TypedInput.h"
+
+namespace orbisk {
+namespace {
+
+TEST(TheoreticalIntensity, IsTheSquaredAmplitudeOfTheChain)
+{
+    struct Case {
+        std::size_t vectors;
+        Extended length;
+        Extended angle;
+        Extended intensity;
+    };
+    const Case cases[] = {
+        {2, 3, 0, 36},    {2, 3, 90, 18},  {2, 3, 180, 0},  {2, 3, 270, 18}, {2, 3, 360, 36},
+        {4, 3, 60, 27},   {4, 3, 90, 0},   {4, 3, 120, 9},  {4, 3, 720, 144}, {6, 3, 0, 324},
+        {1, 3, 77, 9},    {0, 3, 45, 0},   {3, -2, 0, 36},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.vectors) + " at " + std::to_string(static_cast<double>(c.angle)));
+        EXPECT_NEAR(static_cast<double>(TheoreticalIntensity(c.vectors, c.length, c.angle)),
+                    static_cast<double>(c.intensity), 1e-12);
+    }
+    // Whole turns take the limit exactly, not sin(pi) / sin(pi).
+    EXPECT_EQ(TheoreticalIntensity(5, 3, 360), 225);
+}
+
+TEST(TheoreticalIntensity, AgreesWithTheEvaluatedChainAtEveryWholeAngle)
+{
+    for (int count = 1; count <= 6; ++count)
+        for (int angle = 0; angle <= 360; ++angle) {
+            const PhasorChain chain = EvaluatePhasorChain(count, 3, angle);
+            const Extended theory = TheoreticalIntensity(chain.VectorCount, 3, angle);
+            // The chain straightens nearly vertical vectors and snaps a
+            // closing residue to zero; both move it by less than a tenth.
+            ASSERT_NEAR(static_cast<double>(theory), static_cast<double>(chain.Magnitude * chain.Magnitude), 0.1)
+                << count << " vectors at " << angle;
+        }
+}
+
+TEST(MinimumAngle, DividesTheTurnByTheNumberOfVectors)
+{
+    EXPECT_EQ(MinimumAngle(1, 4), 90);
+    EXPECT_EQ(MinimumAngle(3, 4), 270);
+    EXPECT_EQ(MinimumAngle(1, 5), 72);
+    EXPECT_EQ(MinimumAngle(5, 6), 300);
+    EXPECT_LT(TheoreticalIntensity(3, 3, MinimumAngle(2, 3)), 1e-30L);
+}
+
+TEST(ReadyWhileTyping, WaitsForBothTextsToBeNumbers)
+{
+    struct Case {
+        const char* count;
+        const char* length;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"5", "3", true},     {"2,5", "0,5", true}, {",5", "-0", true},   {" 4 ", "1e1", true},
+        {"8", "12", true}, // the refresh corrects them, as it does for Strg+F5
+        {"", "3", false},     {"-", "3", false},    {"2,", "3", false},   {"1e", "3", false},
+        {"4", "", false},     {"4", "-", false},    {"4", "2,", false},   {"4", "2, ", false},
+        {"4", "1e", false},   {"4", "1e-", false},  {"4", "abc", false},  {"4", "1e5000", false},
+        // The refresh would turn it into "1" while "0,5" is being typed.
+        {"4", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " / " + c.length);
+        EXPECT_EQ(ReadyWhileTyping(c.count, c.length), c.ready);
+    }
+}
+
+} // namespace
+} // namespace orbisk
