@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "forms/HelpTexts.h"
 #include "forms/Unit1.h"
 #include "MainWindowControls.h"
 
@@ -144,6 +145,25 @@ TEST_F(LiveUpdate, PickingACountAndTickingTheBoxRefresh)
     QTest::keyClick(count, Qt::Key_Down);
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_EQ(taken(), 0) << "off: nothing runs";
+}
+
+TEST_F(LiveUpdate, NoInputIsMarkedAsWaitingForARefresh)
+{
+    const QString hint = QString::fromUtf8(PendingInputHint().data(), qsizetype(PendingInputHint().size()));
+    const auto marked = [&](QWidget* box) { return box->toolTip().contains(hint); };
+    set("4", "3");
+    form->Button1click();
+    typeAtEnd(false, "1", Qt::Key_E, "e"); // half a number: not refreshed
+    typeAtEnd(true, "", Qt::Key_7, "7");   // nor this, while the length is half a number
+    EXPECT_EQ(taken(), 0);
+    EXPECT_FALSE(marked(length));
+    EXPECT_FALSE(marked(count));
+
+    live->setChecked(false);
+    EXPECT_TRUE(marked(length)) << "off again, what no refresh read is marked";
+    EXPECT_TRUE(marked(count));
+    live->setChecked(true);
+    EXPECT_FALSE(marked(length));
 }
 
 } // namespace

@@ -224,6 +224,11 @@ void TForm1::InputEnter()
     });
 }
 
+void TForm1::Eingabe1Click()
+{
+    Guarded([this] { pending_->setLive(updatesWhileTyping()); });
+}
+
 void TForm1::keepCountItemWithText()
 {
     // The current item is always the one the text names. Otherwise the box

@@ -48,6 +48,9 @@ public slots:
     // Enter in the count or the length box: a refresh with "Bei Eingabe
     // aktualisieren" on, whatever the texts hold.
     void InputEnter();
+    // "Bei Eingabe aktualisieren" switched: while it is on, no input is
+    // marked as waiting for a refresh.
+    void Eingabe1Click();
 
 public:
     // Whether "Bei Eingabe aktualisieren" is on: then every input the user
