@@ -98,18 +98,28 @@ TEST(HelpTextsTest, ParagraphsCoverTheirSubjects)
         const char* term;
     };
     const Case cases[] = {
-        {&first, "Doppelspalt"},   {&first, "Mehrfachspalt"},       {&first, "Interferenzmuster"},
-        {&first, "konstruktive"},  {&first, "destruktive"},         {&first, "Maximum"},
-        {&first, "Minimum"},       {&first, "Phasendifferenz"},     {&first, "Zeigerdiagramm"},
-        {&first, "Zeiger"},        {&first, "Phasenwinkel"},        {&first, "Anzahl der Spalte"},
-        {&second, "Sechsfachspalt"}, {&second, "Vektoraddition"},   {&second, "Schieberegler"},
-        {&second, "Phasendifferenz"}, {&second, "roten"},           {&second, "Intensität"},
-        {&second, "Minimum"},      {&second, "Maximum"},            {&second, "Koordinatensystem"},
-        {&second, "rechten Bildschirmrand"},
+        // The physics.
+        {&first, "Doppelspalt"}, {&first, "Mehrfachspalt"}, {&first, "Interferenzmuster"},
+        {&first, "konstruktive"}, {&first, "destruktive"}, {&first, "Maximum"}, {&first, "Minimum"},
+        {&first, "Phasendifferenz"}, {&first, "Zeigerdiagramm"}, {&first, "Phasenwinkel"},
+        {&first, "Anzahl der Spalte"}, {&first, "roten resultierenden Zeiger"}, {&first, "Intensität"},
+        // How to work the program.
+        {&second, "sechs Zeiger"}, {&second, "Strg+F5 oder F5"}, {&second, "\"Datei → Aktualisieren\""},
+        {&second, "Schieberegler"}, {&second, "Pfeiltasten 1°"}, {&second, "Bild auf/ab 2°"},
+        {&second, "Pos1/Ende"}, {&second, "\"Graph zeichnen\""}, {&second, "schrittweise"},
+        {&second, "sofort"}, {&second, "\"Neu\""}, {&second, "\"Ansicht\""}, {&second, "\"Theoriekurve\""},
+        {&second, "\"Graph an das Maximum anpassen\""}, {&second, "\"Pfeilspitzen\""},
+        {&second, "\"Bei Eingabe aktualisieren\""}, {&second, "\"Bild kopieren\" (Strg+Umschalt+C)"},
+        {&second, "\"Bild speichern...\" (Strg+S)"}, {&second, "orbisk --zoom fit"}, {&second, "--zoom 150"},
     };
     for (const Case& c : cases)
         EXPECT_TRUE(c.paragraph->contains(QString::fromUtf8(c.term))) << c.term;
 
+    // One word for the vectors; and no place on the screen that only some
+    // screens have.
+    const QString text = first + u' ' + second;
+    for (const char* word : {"Vektor", "Bildschirmrand"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(word))) << word;
 }
 
 TEST(HelpTextsTest, InfoTextKeepsItsBlanks)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -196,15 +197,17 @@ TEST_F(InfoWindows, TheMenuShowsThemWhereAndAsTheLayoutSays)
         EXPECT_EQ(label->text(), shown);
         EXPECT_EQ(label->text().split(u'\n').size(), c.lines);
 
-        // As wide as the longest line with its trailing blanks, as high as all lines.
+        // As wide as the longest line with its trailing blanks, as high as
+        // all lines. Advances are fractional: the last pixel column is kept.
         const QFontMetrics metrics(label->font());
-        int widest = 0;
-        int widestTrimmed = 0;
+        const QFontMetricsF exact(label->font());
+        qreal widest = 0;
+        qreal widestTrimmed = 0;
         for (const QString& line : shown.split(u'\n')) {
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-            widestTrimmed = std::max(widestTrimmed, metrics.horizontalAdvance(line.trimmed()));
+            widest = std::max(widest, exact.horizontalAdvance(line));
+            widestTrimmed = std::max(widestTrimmed, exact.horizontalAdvance(line.trimmed()));
         }
-        EXPECT_EQ(label->width(), widest);
+        EXPECT_EQ(label->width(), std::ceil(widest));
         EXPECT_EQ(label->height(), c.lines * metrics.size(0, QStringLiteral("X")).height());
         if (c.window == info) {
             EXPECT_GT(widest, widestTrimmed) << "the widest info line ends in blanks";

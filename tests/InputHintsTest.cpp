@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
@@ -125,6 +127,53 @@ TEST_F(InputHints, EveryInputAndPaintBoxExplainsItselfOnHovering)
     // Every text has its control: a renamed control would lose its tooltip.
     for (const ToolTipText& tip : ToolTipTexts())
         EXPECT_NE(form->findChild<QWidget*>(FromUtf8(tip.control)), nullptr) << tip.control;
+}
+
+TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)
+{
+    // Lines joined with blanks, so that a name broken over two lines counts.
+    QStringList lines = FromUtf8(HelpText()).split(u'\r');
+    for (QString& line : lines)
+        line = line.trimmed();
+    const QString help = lines.join(u' ');
+
+    struct Case {
+        const char* menu;
+        const char* item;
+        std::vector<QKeySequence> keys; // as the help gives them, beside the item
+    };
+    const Case cases[] = {
+        {"Datei", "Aktualisieren", {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}},
+        {"Datei", "Neu", {}},
+        {"Datei", "Bild kopieren", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
+        {"Datei", "Bild speichern...", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {"Ansicht", "Theoriekurve", {}},
+        {"Ansicht", "Graph an das Maximum anpassen", {}},
+        {"Ansicht", "Pfeilspitzen", {}},
+        {"Ansicht", "Bei Eingabe aktualisieren", {}},
+    };
+    auto* bar = Find<QMenuBar>(form.get(), "MainMenu1");
+    ASSERT_NE(bar, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        const QString menu = QString::fromUtf8(c.menu);
+        const QString item = QString::fromUtf8(c.item);
+        const QString arrow = QStringLiteral(" → ");
+        EXPECT_TRUE(help.contains(u'"' + menu + u'"') || help.contains(u'"' + menu + arrow + item + u'"'));
+        EXPECT_TRUE(help.contains(u'"' + item + u'"') || help.contains(arrow + item + u'"'));
+        const QAction* found = nullptr;
+        for (const QAction* top : bar->actions())
+            if (top->text() == menu && top->menu())
+                for (const QAction* action : top->menu()->actions())
+                    if (action->text() == item)
+                        found = action;
+        ASSERT_NE(found, nullptr) << "no item " << c.item << " in " << c.menu;
+        for (const QKeySequence& keys : c.keys) {
+            EXPECT_TRUE(found->shortcuts().contains(keys)) << keys.toString().toStdString();
+            EXPECT_TRUE(help.contains(keys.toString(QKeySequence::NativeText)))
+                << keys.toString(QKeySequence::NativeText).toStdString();
+        }
+    }
 }
 
 TEST_F(InputHints, TypingMarksTheBoxUntilARefreshOrNeuTakesTheTextOver)

@@ -6,9 +6,9 @@
 namespace orbisk {
 
 // The fixed German texts of the help and the info dialog, UTF-8. Lines are
-// separated by single '\r' with no separator after the last one. The help
-// text is broken by hand for a monospaced font, so its trailing blanks are
-// part of the layout and must be kept.
+// separated by single '\r' with no separator after the last one. Both are
+// broken by hand for a monospaced font, so blanks at line ends are part of
+// the layout and must be kept.
 std::string_view HelpText();
 std::string_view InfoText();
 
