@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -148,6 +149,24 @@ TEST_F(InfoWindows, EveryWindowInheritsTheProgramIconSetOnceOnTheApplication)
         EXPECT_FALSE(window->testAttribute(Qt::WA_SetWindowIcon)) << "an icon of its own";
         EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), icon);
     }
+}
+
+TEST_F(InfoWindows, TheyAndTheStartScreenAreWindowsOfTheMainWindow)
+{
+    // Transient for the main window: the task bar shows the program once.
+    Form* start = windows->Form4.get();
+    for (const auto& [window, show] : {std::pair<Form*, void (InfoWindows::*)()>{help, &InfoWindows::showHelp},
+                                       {info, &InfoWindows::showInfo}, {start, nullptr}}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        if (show) {
+            activate(main);
+            (this->*show)();
+        }
+        ASSERT_NE(window->windowHandle(), nullptr);
+        EXPECT_EQ(window->windowHandle()->transientParent(), main->windowHandle());
+        EXPECT_EQ(window->parentWidget(), nullptr) << "disabling the main window leaves it alone";
+    }
+    EXPECT_EQ(main->windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(InfoWindows, TheMenuShowsThemWhereAndAsTheLayoutSays)

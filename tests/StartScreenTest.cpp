@@ -147,9 +147,11 @@ TEST_F(StartScreen, StandsCentredWithItsControls)
     startUp();
     EXPECT_EQ(start->windowTitle(), "Orbisk V2.001");
     EXPECT_EQ(start->size(), QSize(339, 291));
+    // Centred by its outer frame.
     const QRect screen = start->screen()->geometry();
-    EXPECT_EQ(start->pos(), screen.topLeft() + QPoint(std::max(0, (screen.width() - 339) / 2),
-                                                      std::max(0, (screen.height() - 291) / 2)));
+    const QRect frame = start->frameGeometry();
+    EXPECT_EQ(frame.topLeft(), screen.topLeft() + QPoint(std::max(0, (screen.width() - frame.width()) / 2),
+                                                         std::max(0, (screen.height() - frame.height()) / 2)));
     EXPECT_EQ(start->font().family(), "MS Sans Serif");
     EXPECT_EQ(start->font().pointSize(), 8);
     EXPECT_FALSE(start->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
@@ -253,25 +255,24 @@ public:
         struct Activator : QObject {
             QWidget* window;
             explicit Activator(QWidget* w) : window(w) {}
+            QWidget* start;
+            bool activatedBeforeHiding = false;
+            Activator(QWidget* w, QWidget* s) : window(w), start(s) {}
             bool eventFilter(QObject*, QEvent* event) override
             {
                 if (event->type() == QEvent::WindowStateChange && window->isWindow()) {
                     window->removeEventFilter(this);
+                    const bool startUp = start->isVisible();
                     QApplication::setActiveWindow(window);
+                    activatedBeforeHiding = startUp && QApplication::activeWindow() == window;
                 }
                 return false;
             }
-        } activator(main.get());
+        } activator(main.get(), start.get());
         main->installEventFilter(&activator);
-        bool activatedBeforeHiding = false;
-        auto probe = QObject::connect(start.get(), &TForm4::startingProgram, start.get(), [&] {
-            if (QApplication::activeWindow() == main.get() && start->isVisible())
-                activatedBeforeHiding = true;
-        });
         pressStart();
-        QObject::disconnect(probe);
         main->removeEventFilter(&activator);
-        EXPECT_TRUE(activatedBeforeHiding);
+        EXPECT_TRUE(activator.activatedBeforeHiding);
     }
 };
 
@@ -309,8 +310,9 @@ TEST_F(StartScreenHandover, EveryWayOutEnablesAndMaximisesTheMainWindow)
         EXPECT_TRUE(main->isEnabled());
         EXPECT_TRUE(main->isMaximized());
         EXPECT_EQ(QApplication::activeWindow(), main.get());
-        // One refresh for the new size, one for the activation.
-        EXPECT_EQ(refreshes.size(), 2u);
+        // One refresh for the new size, then one for the activation.
+        ASSERT_EQ(refreshes.size(), 2u);
+        EXPECT_EQ(refreshes[0].size, main->size()) << "the size change comes first";
         for (const Refresh& r : refreshes)
             EXPECT_TRUE(r.enabled);
         EXPECT_TRUE(errors.boxes.empty());
@@ -320,6 +322,40 @@ TEST_F(StartScreenHandover, EveryWayOutEnablesAndMaximisesTheMainWindow)
         EXPECT_FALSE(start->isVisible()) << "not shown again";
         shutDown();
     }
+}
+
+TEST(MainWindowStartUp, ShowingAndTheFirstActivationRefreshOnceEach)
+{
+    ErrorBoxRecorder errors;
+    TForm1 main;
+    std::vector<QSize> sizes;
+    QObject::connect(&main, &TForm1::refreshing, &main, [&] { sizes.push_back(main.size()); });
+    main.show();
+    Settle();
+    ASSERT_EQ(QApplication::activeWindow(), &main);
+    EXPECT_EQ(sizes, (std::vector<QSize>{{249, 221}, {249, 221}}));
+}
+
+TEST_F(StartScreen, RestoredAfterStartTheMainWindowShowsTheWholeLayoutCentred)
+{
+    WriteBitmap("logo.bmp", Logo());
+    startUp();
+    QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
+    ASSERT_TRUE(main->isMaximized());
+    refreshes.clear();
+    main->showNormal();
+    Settle();
+    const QRect area = main->screen()->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    auto* content = Find<QWidget>(main.get(), "ClientArea");
+    ASSERT_NE(content, nullptr);
+    // The whole layout, or as much as the free area holds.
+    EXPECT_EQ(main->width(), std::min(content->width(), area.width() - (frame.width() - main->width())));
+    EXPECT_GE(main->height(), std::min(content->height(), area.height() - (frame.height() - main->height())));
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    EXPECT_EQ(refreshes.size(), 1u) << "restoring is one size change";
 }
 
 TEST_F(StartScreen, StartTwiceChangesNothingMore)

@@ -75,6 +75,8 @@ std::unique_ptr<Windows> CreateWindows()
     windows->Form1->show();
     windows->Form2 = std::make_unique<TForm2>();
     windows->Form3 = std::make_unique<TForm3>();
+    windows->Form2->setOwner(windows->Form1.get());
+    windows->Form3->setOwner(windows->Form1.get());
     windows->Form1->setInfoWindows(windows->Form2.get(), windows->Form3.get());
     windows->Form4 = std::make_unique<TForm4>(*windows->Form1);
     windows->Form4->show();

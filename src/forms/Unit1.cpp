@@ -48,6 +48,8 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     // Plain F5 too, for desktops whose window manager keeps Strg+F5 for
     // itself; the menu shows the first one.
     ui->Zeichne->setShortcuts({ui->Zeichne->shortcut(), QKeySequence(Qt::Key_F5)});
+    // Restored from maximised, the window shows the whole layout.
+    setNormalSize(ui->ClientArea->size() + QSize(0, ui->MainMenu1->sizeHint().height()));
     // What lies on the pictures stays as light as the pictures themselves.
     for (QWidget* onPicture :
          std::initializer_list<QWidget*>{ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->CheckBox1})

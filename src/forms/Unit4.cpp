@@ -11,6 +11,7 @@ namespace orbisk {
 TForm4::TForm4(Form& main) : Form(nullptr), ui(std::make_unique<Ui::TForm4>()), main_(main)
 {
     ui->setupUi(this);
+    setOwner(&main);
     // The window's own fill is always the window colour; the label and the
     // client area inherit the role.
     setBackgroundRole(QPalette::Button);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <vector>
@@ -27,6 +28,28 @@ QPointer<Form>& FocusOwner()
 {
     static QPointer<Form> owner;
     return owner;
+}
+
+// The frame a window manager puts around a program window, as far as one
+// is known yet: the first framed window of the program tells.
+QMargins FrameEstimate()
+{
+    for (Form* form : Forms()) {
+        if (!form->isVisible())
+            continue;
+        const QRect frame = form->frameGeometry();
+        const QRect client = form->geometry();
+        if (frame != client)
+            return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom()};
+    }
+    return {};
+}
+
+QPoint CentredFrame(const QRect& area, QSize outer)
+{
+    return area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
+                                   std::max(0, (area.height() - outer.height()) / 2));
 }
 } // namespace
 
@@ -53,9 +76,43 @@ void Form::maximize()
 {
     if (isMaximized() && isVisible())
         return;
+    maximizing_ = true;
+    if (normalSize_.isValid() && !isMaximized()) {
+        if (QScreen* screen = this->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QMargins frame = FrameEstimate();
+            const QSize normal = normalSize_.boundedTo(area.size().shrunkBy(frame));
+            if (normal != size()) {
+                // The way there is no size change of its own.
+                settingNormal_ = normal;
+                const QPoint corner = CentredFrame(area, normal.grownBy(frame));
+                setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), normal));
+            }
+        }
+    }
     showMaximized();
     raise();
     activateWindow();
+    // Where the window system reports no size change (the size was right
+    // already), the held activation must not wait for one.
+    QTimer::singleShot(1000, this, [this] { finishMaximizing(); });
+}
+
+void Form::finishMaximizing()
+{
+    if (!maximizing_)
+        return;
+    maximizing_ = false;
+    settingNormal_ = {};
+    if (resizeHeld_) {
+        resizeHeld_ = false;
+        emit resized();
+    }
+    if (activationHeld_) {
+        activationHeld_ = false;
+        if (isActiveWindow())
+            gainFocus();
+    }
 }
 
 void Form::repaintAll()
@@ -80,6 +137,10 @@ void Form::gainFocus()
     QPointer<Form>& owner = FocusOwner();
     if (owner == this)
         return;
+    if (maximizing_) {
+        activationHeld_ = true;
+        return;
+    }
     QPointer<Form> previous = owner;
     owner = this;
     if (previous)
@@ -89,6 +150,8 @@ void Form::gainFocus()
 
 bool Form::event(QEvent* event)
 {
+    if (centringPending_ && (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate))
+        centreByFrame();
     if (event->type() == QEvent::WindowActivate) {
         const bool handled = QMainWindow::event(event);
         gainFocus();
@@ -97,20 +160,52 @@ bool Form::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void Form::showEvent(QShowEvent* event)
+void Form::setVisible(bool visible)
 {
-    if (!everShown_) {
+    if (visible && !everShown_) {
         everShown_ = true;
-        if (centred_) {
-            if (QScreen* screen = this->screen()) {
-                const QRect area = screen->geometry();
-                move(area.x() + std::max(0, (area.width() - width()) / 2),
-                     area.y() + std::max(0, (area.height() - height()) / 2));
-            }
-        } else if (hasScreenPosition_) {
-            move(screenPosition_);
+        placeFirst();
+        if (owner_) {
+            create();
+            owner_->create();
+            windowHandle()->setTransientParent(owner_->windowHandle());
         }
     }
+    QMainWindow::setVisible(visible);
+}
+
+void Form::placeFirst()
+{
+    // Moved before the native window exists, the position is the frame's:
+    // the window manager puts the frame there at once, with no jump.
+    if (centred_) {
+        if (QScreen* screen = this->screen()) {
+            const QMargins frame = FrameEstimate();
+            move(CentredFrame(screen->geometry(), size().grownBy(frame)));
+            centringPending_ = true;
+        }
+    } else if (hasScreenPosition_) {
+        move(screenPosition_);
+    }
+}
+
+void Form::centreByFrame()
+{
+    // Where no frame was known beforehand, the first one the window manager
+    // reports corrects the centring.
+    const QRect frame = frameGeometry();
+    if (frame == geometry())
+        return;
+    centringPending_ = false;
+    if (QScreen* screen = this->screen()) {
+        const QPoint corner = CentredFrame(screen->geometry(), frame.size());
+        if (corner != frame.topLeft())
+            windowHandle()->setFramePosition(corner);
+    }
+}
+
+void Form::showEvent(QShowEvent* event)
+{
     QMainWindow::showEvent(event);
     if (!event->spontaneous())
         emit shown();
@@ -126,7 +221,20 @@ void Form::hideEvent(QHideEvent* event)
 void Form::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    // Qt hands the size over to a window as it is shown; no size change.
+    if (!isVisible())
+        return;
+    if (maximizing_ && settingNormal_.isValid() && event->size() == settingNormal_) {
+        // The normal size on the way to maximised: the size change is
+        // reported once, with the maximised size.
+        settingNormal_ = {};
+        resizeHeld_ = true;
+        return;
+    }
+    resizeHeld_ = false;
     emit resized();
+    if (maximizing_)
+        finishMaximizing();
 }
 
 void Form::changeEvent(QEvent* event)

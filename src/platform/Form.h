@@ -26,16 +26,29 @@ public:
     bool isMainWindow() const;
     static Form* mainWindow();
 
-    // Centred on the screen at the first showing.
+    // Its outer frame centred on the screen at the first showing.
     bool centred() const { return centred_; }
     void setCentred(bool centred) { centred_ = centred; }
 
-    // Placed at this point of the screen at the first showing (unless centred).
+    // Its outer frame placed at this point of the screen at the first showing
+    // (unless centred).
     QPoint screenPosition() const { return screenPosition_; }
     void setScreenPosition(QPoint position) { screenPosition_ = position; hasScreenPosition_ = true; }
 
-    // Shown maximised and activated; does nothing if already maximised.
+    // A window of the owner: the task bar shows the program once, and the
+    // window manager keeps it with its owner. Set before the first showing.
+    void setOwner(Form* owner) { owner_ = owner; }
+
+    // The size that a window maximised by maximize() comes back to when the
+    // user restores it, centred within the screen's free area.
+    void setNormalSize(QSize size) { normalSize_ = size; }
+
+    // Shown maximised and activated; does nothing if already maximised. The
+    // size change runs before the activation, whichever the window system
+    // reports first.
     void maximize();
+
+    void setVisible(bool visible) override;
 
     // Erases every paint box of the window at once.
     void repaintAll();
@@ -61,12 +74,22 @@ protected:
 
 private:
     void gainFocus();
+    void placeFirst();
+    void centreByFrame();
+    void finishMaximizing();
 
     bool centred_ = false;
     bool hasScreenPosition_ = false;
     QPoint screenPosition_;
     bool everShown_ = false;
     bool destructionAnnounced_ = false;
+    bool centringPending_ = false;
+    Form* owner_ = nullptr;
+    QSize normalSize_;
+    QSize settingNormal_;
+    bool maximizing_ = false;
+    bool resizeHeld_ = false;
+    bool activationHeld_ = false;
 };
 
 } // namespace orbisk
