@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
@@ -9,6 +10,8 @@
 #include <QWindow>
 
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "platform/PaintBox.h"
 
@@ -44,6 +47,21 @@ QMargins FrameEstimate()
                     frame.bottom() - client.bottom()};
     }
     return {};
+}
+
+// Task bars list a window marked as another's under that one only. Qt marks
+// dialogs alone on X11, so the mark is set here.
+void MarkAsWindowOf(QWidget& window, QWidget& owner)
+{
+    window.windowHandle()->setTransientParent(owner.windowHandle());
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 && QGuiApplication::platformName() == u"xcb" ? x11->connection() : nullptr;
+    if (!connection)
+        return;
+    const auto ownerId = static_cast<xcb_window_t>(owner.winId());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &ownerId);
+    xcb_flush(connection);
 }
 
 QPoint CentredFrame(const QRect& area, QSize outer)
@@ -162,16 +180,17 @@ bool Form::event(QEvent* event)
 
 void Form::setVisible(bool visible)
 {
-    if (visible && !everShown_) {
+    const bool first = visible && !everShown_;
+    if (first) {
         everShown_ = true;
         placeFirst();
-        if (owner_) {
-            create();
-            owner_->create();
-            windowHandle()->setTransientParent(owner_->windowHandle());
-        }
     }
     QMainWindow::setVisible(visible);
+    // Set before, the mark does not survive the mapping of a normal window.
+    if (first && owner_) {
+        owner_->create();
+        MarkAsWindowOf(*this, *owner_);
+    }
 }
 
 void Form::placeFirst()
@@ -183,6 +202,7 @@ void Form::placeFirst()
             const QMargins frame = FrameEstimate();
             move(CentredFrame(screen->geometry(), size().grownBy(frame)));
             centringPending_ = true;
+            centredSize_ = size();
         }
     } else if (hasScreenPosition_) {
         move(screenPosition_);
@@ -193,6 +213,11 @@ void Form::centreByFrame()
 {
     // Where no frame was known beforehand, the first one the window manager
     // reports corrects the centring.
+    // A window resized meanwhile (the shrunk main window) stays where it is.
+    if (size() != centredSize_) {
+        centringPending_ = false;
+        return;
+    }
     const QRect frame = frameGeometry();
     if (frame == geometry())
         return;

@@ -84,6 +84,7 @@ private:
     bool everShown_ = false;
     bool destructionAnnounced_ = false;
     bool centringPending_ = false;
+    QSize centredSize_;
     Form* owner_ = nullptr;
     QSize normalSize_;
     QSize settingNormal_;

@@ -128,6 +128,39 @@ start_openbox() {
     poll 10000 wm_running
 }
 
+# Xfce's window manager with the shortcuts a Debian Xfce desktop ships
+# (Strg+F5 is "workspace 5"): xfconfd, started by the session bus, reads
+# them from /etc/xdg. Needs start_session_bus first.
+xfwm4_has_shortcuts() {
+    timeout 5 xfconf-query -c xfce4-keyboard-shortcuts -p '/xfwm4/default/<Primary>F5' 2>/dev/null |
+        grep -qx workspace_5_key
+}
+start_xfwm4() {
+    command -v xfwm4 >/dev/null && command -v xfconf-query >/dev/null || return 2
+    XDG_CONFIG_HOME="$HOME/.config" xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/xfwm4.log" 2>&1 &
+    started $!
+    poll 15000 wm_running || return 1
+    xfwm4_has_shortcuts
+}
+
+start_metacity() {
+    command -v metacity >/dev/null || return 2
+    metacity --replace --sm-disable >"$E2E_TMP/metacity.log" 2>&1 &
+    started $!
+    poll 15000 wm_running
+}
+
+# start_wm NAME: openbox, xfwm4 or metacity on $DISPLAY; 2 when that window
+# manager is not installed, 1 when it does not come up.
+start_wm() {
+    case $1 in
+    openbox) command -v openbox >/dev/null || return 2; start_openbox ;;
+    xfwm4) start_xfwm4 ;;
+    metacity) start_metacity ;;
+    *) return 2 ;;
+    esac
+}
+
 # --- windows ----------------------------------------------------------------
 
 # Sets WX WY (absolute, of the client area), WW WH and WMAP of window $1.
@@ -139,6 +172,23 @@ wgeom() {
     WW=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
     WH=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
     WMAP=$(awk '/Map State/ {print $NF}' <<<"$info")
+}
+
+# Sets FX FY FW FH: the outer frame of window $1 from the window manager's
+# _NET_FRAME_EXTENTS (a window without them has no frame).
+wframe() {
+    local l=0 r=0 t=0 b=0 extents
+    wgeom "$1" || return 1
+    extents=$(timeout 5 xprop -id "$1" -notype _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/^[^=]*= *//p')
+    [ -n "$extents" ] && IFS=', ' read -r l r t b <<<"$extents"
+    FX=$((WX - l)) FY=$((WY - t)) FW=$((WW + l + r)) FH=$((WH + t + b))
+}
+
+# Whether window $1 is marked as a window of window $2 (WM_TRANSIENT_FOR).
+transient_for() {
+    local owner
+    owner=$(timeout 5 xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p')
+    [ -n "$owner" ] && [ $((owner)) = $(($2)) ]
 }
 
 wname() { timeout 5 xprop -id "$1" -notype _NET_WM_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }

@@ -8,7 +8,12 @@
 # Three runs: with the logo, without it (the error box), and from the Debian
 # package built from BUILD_DIR, unpacked into a scratch root and started
 # through its launcher. Exit status 0 when every check passed, 1 otherwise,
-# 77 when no X server can be started.
+# 77 when no X server or window manager can be started.
+#
+# E2E_WM: the window manager, openbox (the default), xfwm4 with Xfce's
+# default shortcuts, or metacity. E2E_RUNS: which runs, of with_logo,
+# without_logo, from_package and main_path (the path every window manager
+# must carry; the default under xfwm4 and metacity).
 #
 # ORBISK_SCREENSHOT_DIR: where to put screenshot.png (the main window after
 # the sweep). E2E_KEEP=1 keeps the scratch folder with every screenshot.
@@ -50,7 +55,8 @@ trap 'exit 1' INT TERM
 export HOME=$E2E_TMP/tools-home
 mkdir -p "$HOME"
 
-for tool in openbox xdotool xwininfo xprop xdpyinfo xmessage import convert compare identify cpack dpkg-deb desktop-file-validate; do
+E2E_WM=${E2E_WM:-openbox}
+for tool in xdotool xwininfo xprop xdpyinfo xmessage import convert compare identify cpack dpkg-deb desktop-file-validate; do
     if ! command -v "$tool" >/dev/null; then
         echo "missing tool: $tool" >&2
         exit 1
@@ -72,10 +78,18 @@ if ! start_session_bus; then
     echo "no session bus on $DISPLAY (dbus-daemon, Debian package dbus)" >&2
     exit 1
 fi
-if ! start_openbox; then
-    echo "openbox does not start on $DISPLAY" >&2
-    exit 1
-fi
+start_wm "$E2E_WM"
+case $? in
+0) say "# window manager $E2E_WM" ;;
+2) echo "SKIP: $E2E_WM is not installed (scripts/setup installs it)"; exit 77 ;;
+*)
+    extra=
+    [ "$E2E_WM" = xfwm4 ] && extra=" with the default Xfce shortcuts (xfconf)"
+    echo "SKIP: $E2E_WM does not start on $DISPLAY$extra"
+    tail -n 3 "$E2E_TMP/$E2E_WM.log" 2>/dev/null | sed 's/^/  /'
+    exit 77
+    ;;
+esac
 
 TITLE='Orbisk V2.001'
 ERROR_TITLE='Orbisk v2.001'
@@ -155,6 +169,11 @@ find_windows() {
     [ -n "$MAIN" ]
 }
 
+start_frame_centred() {
+    wframe "$START" && [ $((2 * FX + FW - SCREEN_W)) -ge -1 ] && [ $((2 * FX + FW - SCREEN_W)) -le 1 ] &&
+        [ $((2 * FY + FH - SCREEN_H)) -ge -1 ] && [ $((2 * FY + FH - SCREEN_H)) -le 1 ]
+}
+
 main_shrunk() { wgeom "$MAIN" && [ "$WW" -lt 249 ] && [ "$WH" -lt 221 ]; }
 
 # Both windows' checks up to the start screen; $1 says whether the logo is there.
@@ -165,12 +184,15 @@ check_start_screen() {
         return 1
     fi
     pass "$run: the start screen (339 x 291) and the main window appear, both titled \"$TITLE\""
+    check "$run: the start screen is a window of the main window" transient_for "$START" "$MAIN"
+    # Centred by the outer frame, once the window manager has put it on.
+    poll 5000 start_frame_centred
+    wframe "$START"
+    check "$run: the start screen's frame is centred on the screen (${FW}x$FH at $FX,$FY)" \
+        [ $((2 * FX + FW - SCREEN_W)) -ge -1 -a $((2 * FX + FW - SCREEN_W)) -le 1 \
+          -a $((2 * FY + FH - SCREEN_H)) -ge -1 -a $((2 * FY + FH - SCREEN_H)) -le 1 ]
     wgeom "$START"
     local sx=$WX sy=$WY
-    check "$run: the start screen is centred on the screen (client at $sx,$sy)" \
-        [ $((2 * sx + 339 - SCREEN_W)) -ge -2 -a $((2 * sx + 339 - SCREEN_W)) -le 2 ]
-    check "$run: the start screen is centred vertically" \
-        [ $((2 * sy + 291 - SCREEN_H)) -ge -2 -a $((2 * sy + 291 - SCREEN_H)) -le 2 ]
     if [ "$with_logo" = yes ]; then
         check "$run: the main window is shrunk behind the start screen" poll 5000 main_shrunk
         wgeom "$MAIN"
@@ -179,11 +201,17 @@ check_start_screen() {
         wgeom "$MAIN"
         check "$run: the main window keeps its size of 249 x 221 (${WW}x$WH)" [ "${WW}x$WH" = 249x221 ]
     fi
-    # Shrinking keeps the top left corner, which is where a centred 249 x 221
-    # window has it.
-    check "$run: the main window was centred at 249 x 221 (corner at $WX,$WY)" \
-        [ $((2 * WX + 249 - SCREEN_W)) -ge -2 -a $((2 * WX + 249 - SCREEN_W)) -le 2 \
-          -a $((2 * WY + 221 - SCREEN_H)) -ge -2 -a $((2 * WY + 221 - SCREEN_H)) -le 2 ]
+    # Shrinking keeps the top left corner, which is where the frame of a
+    # centred 249 x 221 window has it; xfwm4 moves a window it shrinks below
+    # its frame's smallest size, so there only the unshrunk one tells.
+    wframe "$MAIN"
+    local ow=$((249 + FW - WW)) oh=$((221 + FH - WH))
+    if [ "$with_logo" = no ] || [ "$E2E_WM" != xfwm4 ]; then
+        check "$run: the main window's frame was centred at 249 x 221 (corner at $FX,$FY)" \
+            [ $((2 * FX + ow - SCREEN_W)) -ge -2 -a $((2 * FX + ow - SCREEN_W)) -le 2 \
+              -a $((2 * FY + oh - SCREEN_H)) -ge -2 -a $((2 * FY + oh - SCREEN_H)) -le 2 ]
+    fi
+    wgeom "$MAIN"
     # The logo is drawn once the start screen is active.
     poll 5000 is_active "$START"
     settle 0.3
@@ -285,6 +313,101 @@ open_help() {
 # A place in the main window that has no control.
 click_main() { click "$((CX + 1100))" "$((CY + 300))"; }
 
+info_up() { find_window "$APP" "Infos..." 292 197; }
+
+# Menu "Hilfe" -> "Info...".
+open_info() {
+    click "$((MX + 58))" "$((MY + MENU_H / 2))"
+    settle 0.3
+    key Down Down Return
+    if poll 10000 info_up; then INFO=$FOUND; else INFO=; fi
+    [ -n "$INFO" ]
+}
+
+# check_frame_at RUN NAME WINDOW X Y: the window's outer frame stands at X,Y
+# and the window belongs to the main window.
+check_frame_at() {
+    local run=$1 name=$2 window=$3 x=$4 y=$5
+    frame_at() { wframe "$window" && [ "$FX,$FY" = "$x,$y" ]; }
+    poll 3000 frame_at
+    wframe "$window"
+    check "$run: the $name window's frame is at $x,$y (at $FX,$FY, client at $WX,$WY)" [ "$FX,$FY" = "$x,$y" ]
+    check "$run: the $name window is a window of the main window" transient_for "$window" "$MAIN"
+}
+
+# Right after Start the count box has the focus: typing, without a click,
+# replaces its 4, and F5 draws the new count.
+check_focus_after_start() {
+    local run=$1
+    key BackSpace
+    type_text 5
+    key F5
+    check "$run: after Start the count box has the focus (typed 5, F5: five vectors)" poll 5000 chain_shown 5
+    type_count 4
+    key F5
+    check "$run: F5 draws the count typed (four vectors)" poll 5000 chain_shown 4
+}
+
+# Strg+F5 refreshes, except where the window manager keeps it for itself
+# (Xfce's "workspace 5"): there it changes nothing and F5 does the work.
+check_ctrl_f5() {
+    local run=$1 n=$2 before=$3
+    key ctrl+F5
+    if [ "$E2E_WM" = xfwm4 ]; then
+        settle
+        check "$run: Strg+F5 is taken by xfwm4 (still $before vectors)" chain_shown "$before"
+        activate "$MAIN"
+        key F5
+        check "$run: ... F5 draws $n vectors instead" poll 5000 chain_shown "$n"
+    else
+        check "$run: Strg+F5 draws $n vectors" poll 5000 chain_shown "$n"
+    fi
+}
+
+# One error box for a count that is no number, closed with Enter; no second
+# one follows, and a good count draws again.
+check_one_error_box() {
+    local run=$1
+    type_count x
+    key F5
+    if poll 10000 error_box_up; then
+        check "$run: a count that is no number gives one error box" [ "$(wc -l <<<"$ERROR_BOXES")" = 1 ]
+        activate "$ERROR_BOXES"
+        key Return
+        check "$run: Enter closes the error box" poll 5000 eval '! error_box_up'
+        settle 1
+        check "$run: no second error box follows" eval '! error_box_up'
+    else
+        fail "$run: a count that is no number gives an error box"
+    fi
+    activate "$MAIN"
+    type_count 3
+    key F5
+    check "$run: after the error box F5 draws again (three vectors)" poll 5000 chain_shown 3
+}
+
+# Restored from maximised (a double click on the title bar), the main window
+# shows the whole layout, 993 x 665 below the menu bar, centred.
+check_restore() {
+    local run=$1
+    wframe "$MAIN"
+    timeout 5 xdotool mousemove "$((MX + 500))" "$((FY + (WY - FY) / 2))" click --repeat 2 --delay 120 1
+    restored() { ! maximised "$MAIN" && wgeom "$MAIN" && [ "$WW" -gt 300 ]; }
+    if ! poll 5000 restored; then
+        fail "$run: a double click on the title bar restores the main window"
+        return
+    fi
+    poll 3000 eval 'wgeom "$MAIN" && [ "$WW" = 993 ] && [ "$WH" = $((665 + MENU_H)) ]'
+    wframe "$MAIN"
+    check "$run: restored, the main window shows the whole layout (client ${WW}x$WH)" \
+        [ "${WW}x$WH" = "993x$((665 + MENU_H))" ]
+    check "$run: ... centred on the screen (frame ${FW}x$FH at $FX,$FY)" \
+        [ $((2 * FX + FW - SCREEN_W)) -ge -2 -a $((2 * FX + FW - SCREEN_W)) -le 2 \
+          -a $((2 * FY + FH - SCREEN_H)) -ge -2 -a $((2 * FY + FH - SCREEN_H)) -le 2 ]
+    MX=$WX MY=$WY CX=$WX CY=$((WY + MENU_H)) BX=$((CX + 8)) BY=$((CY + 152)) GX=$((CX + 736)) GY=$((CY + 208))
+    check "$run: ... and the diagram is drawn" poll 5000 chain_shown 3
+}
+
 start_cover() {
     xmessage -geometry "$1" -title Abdeckung "Ein anderes Programm" >/dev/null 2>&1 &
     COVER=$!
@@ -328,6 +451,8 @@ run_with_logo() {
     check "$run: four vectors of length 3 at angle 0, with the red resultant" chain_of 4
     check "$run: the label \"Hauptmaximum\" is red at 72,184" \
         at_least "$(count_colour red 200 35 $((CX + 72)) $((CY + 184)))" 150
+    check_focus_after_start "$run"
+    shot main-4
     crop label-0 150 32 $((CX + 405)) $((CY + 36))
     crop diagram-4 705 505 "$BX" "$BY"
 
@@ -409,8 +534,8 @@ run_with_logo() {
     settle
     if open_help "$run"; then
         pass "$run: menu Hilfe -> Hilfe opens the help window (565 x 357)"
+        check_frame_at "$run" help "$HELP" 356 191
         wgeom "$HELP"
-        check "$run: the help window is at 356,191 (client at $WX,$WY)" [ "$WX,$WY" = 356,191 ]
         check "$run: the help window is active" poll 5000 is_active "$HELP"
         shot help
         check "$run: the help window is white" at_least "$(count_colour white 500 40 $((WX + 10)) $((WY + 2)))" 15000
@@ -465,6 +590,17 @@ run_with_logo() {
     key ctrl+F5
     check "$run: ... the typed count was there all along (Ctrl+F5: three vectors)" poll 5000 chain_shown 3
 
+    # The info window, and a click into the main window that hides it.
+    if open_info; then
+        pass "$run: menu Hilfe -> Info... opens the info window (292 x 197)"
+        check_frame_at "$run" info "$INFO" 324 206
+        click_main
+        check "$run: a click into the main window hides the info window" poll 5000 unmapped "$INFO"
+    else
+        fail "$run: menu Hilfe -> Info... opens the info window" "no window \"Infos...\" 292 x 197"
+    fi
+
+    check_restore "$run"
     check "$run: the start screen stayed away" unmapped "$START"
     quit_with_ctrl_q "$run" "$MAIN"
     check_writes_nothing "$run" "DIR/logo.bmp"
@@ -481,6 +617,55 @@ start_draw_and_quit() {
     check "$run: the diagram is drawn" poll 5000 eval 'shot main && find_content && chain_of 4'
     quit_with_ctrl_q "$run" "$MAIN"
     check_writes_nothing "$run" ""
+}
+
+# --- the main path, under any window manager ---------------------------------
+
+run_main_path() {
+    local run=$E2E_WM dir=$E2E_TMP/main-path-dir
+    mkdir -p "$dir"
+    cp "$LOGO" "$dir/logo.bmp"
+    launch "$run" "$dir" "$EXE"
+    check_start_screen "$run" yes || return
+    remember_start_position
+    activate "$START"
+    key F5
+    settle
+    check "$run: F5 does nothing while the start screen is up" eval 'mapped "$START" && main_shrunk'
+
+    press_start "$run"
+    CX='' CY='' BX='' BY='' GX='' GY=''
+    poll 5000 eval 'shot main && find_content'
+    check "$run: the diagram box's frame is at 8,152 below a menu bar (${MENU_H:-?} px)" find_content || return
+    check "$run: four vectors of length 3 at angle 0" chain_of 4
+    check_focus_after_start "$run"
+
+    click "$((CX + 16 + 6))" "$((CY + 8))"
+    key Right
+    check "$run: Right turns the vectors by 1 degree" poll 5000 eval 'shot right && dot_at 510 271 && no_dot_at 510 280'
+    key Left
+    check "$run: Left turns them back" poll 5000 chain_shown 4
+
+    type_count 5
+    check_ctrl_f5 "$run" 5 4
+    check_one_error_box "$run"
+
+    type_count 2
+    settle
+    if open_help "$run"; then
+        pass "$run: menu Hilfe -> Hilfe opens the help window"
+        check_frame_at "$run" help "$HELP" 356 191
+        click_main
+        check "$run: a click into the main window hides the help window" poll 5000 unmapped "$HELP"
+        check "$run: ... and refreshes (two vectors)" poll 5000 chain_shown 2
+    else
+        fail "$run: menu Hilfe -> Hilfe opens the help window" "no window \"Hilfe\" 565 x 357"
+    fi
+    type_count 3
+    key F5
+    poll 5000 chain_shown 3
+    check_restore "$run"
+    quit_with_ctrl_q "$run" "$MAIN"
 }
 
 # --- run 2: without the logo -------------------------------------------------
@@ -553,7 +738,12 @@ run_from_package() {
     start_draw_and_quit "$run"
 }
 
-for run in ${E2E_RUNS:-with_logo without_logo from_package}; do
+if [ "$E2E_WM" = openbox ]; then
+    default_runs="with_logo without_logo from_package"
+else
+    default_runs=main_path
+fi
+for run in ${E2E_RUNS:-$default_runs}; do
     "run_$run"
 done
 
