@@ -80,28 +80,25 @@ SCREEN_H=1024
 
 x_ready() { timeout 5 xdpyinfo >/dev/null 2>&1; }
 
-# Starts Xvfb on the first free display from :120; false when none starts.
+# Starts Xvfb on a free display, which Xvfb picks itself (-displayfd): X
+# servers of e2e tests running side by side never share one. False when
+# none starts.
 start_xvfb() {
-    local n attempt=0
     command -v Xvfb >/dev/null || return 1
-    for n in $(seq 120 199); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        attempt=$((attempt + 1))
-        [ $attempt -gt 5 ] && return 1
-        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset >"$E2E_TMP/xvfb-$n.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        poll 10000 xvfb_settled
-        # An Xvfb that lost the display to another one exits soon; until then
-        # the other one answers.
-        sleep 0.2
-        if ! exited "$XVFB_PID" && x_ready; then
-            started "$XVFB_PID"
-            return 0
-        fi
+    local number_file=$E2E_TMP/xvfb-display n
+    : >"$number_file"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset \
+        3>"$number_file" >"$E2E_TMP/xvfb-any.log" 2>&1 &
+    XVFB_PID=$!
+    poll 10000 eval '[ -s "$number_file" ] || exited "$XVFB_PID"'
+    n=$(head -n 1 "$number_file")
+    if [ -z "$n" ] || exited "$XVFB_PID"; then
         stop_pid "$XVFB_PID"
-    done
-    return 1
+        return 1
+    fi
+    started "$XVFB_PID"
+    export DISPLAY=":$n"
+    poll 10000 xvfb_settled && ! exited "$XVFB_PID"
 }
 
 xvfb_settled() { exited "$XVFB_PID" || x_ready; }
@@ -140,8 +137,15 @@ start_xfwm4() {
     XDG_CONFIG_HOME="$HOME/.config" xfwm4 --compositor=off --sm-client-disable >"$E2E_TMP/xfwm4.log" 2>&1 &
     started $!
     poll 15000 wm_running || return 1
-    xfwm4_has_shortcuts
+    xfwm4_has_shortcuts || return 1
+    # The shortcuts are grabbed once xfwm4 has read them: Strg+F2 then goes
+    # to the second workspace, and Strg+F1 back.
+    key ctrl+F2
+    poll 10000 on_workspace 1 || return 1
+    key ctrl+F1
+    poll 10000 on_workspace 0
 }
+on_workspace() { timeout 5 xprop -root _NET_CURRENT_DESKTOP 2>/dev/null | grep -q "= $1\$"; }
 
 start_metacity() {
     command -v metacity >/dev/null || return 2

@@ -201,12 +201,13 @@ check_start_screen() {
         wgeom "$MAIN"
         check "$run: the main window keeps its size of 249 x 221 (${WW}x$WH)" [ "${WW}x$WH" = 249x221 ]
     fi
-    # Shrinking keeps the top left corner, which is where the frame of a
-    # centred 249 x 221 window has it; xfwm4 moves a window it shrinks below
-    # its frame's smallest size, so there only the unshrunk one tells.
+    # The frame of the unshrunk 249 x 221 window is centred. Where it was
+    # shrunk, the corner tells nothing: window managers move a window they
+    # shrink below their frame's smallest size, and the shrinking can come
+    # before the frame is known.
     wframe "$MAIN"
     local ow=$((249 + FW - WW)) oh=$((221 + FH - WH))
-    if [ "$with_logo" = no ] || [ "$E2E_WM" != xfwm4 ]; then
+    if [ "$with_logo" = no ]; then
         check "$run: the main window's frame was centred at 249 x 221 (corner at $FX,$FY)" \
             [ $((2 * FX + ow - SCREEN_W)) -ge -2 -a $((2 * FX + ow - SCREEN_W)) -le 2 \
               -a $((2 * FY + oh - SCREEN_H)) -ge -2 -a $((2 * FY + oh - SCREEN_H)) -le 2 ]
@@ -622,7 +623,7 @@ start_draw_and_quit() {
 # --- the main path, under any window manager ---------------------------------
 
 run_main_path() {
-    local run=$E2E_WM dir=$E2E_TMP/main-path-dir
+    local run=$E2E_WM-main dir=$E2E_TMP/main-path-dir
     mkdir -p "$dir"
     cp "$LOGO" "$dir/logo.bmp"
     launch "$run" "$dir" "$EXE"
