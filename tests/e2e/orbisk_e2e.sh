@@ -301,11 +301,16 @@ type_count() {
 
 help_up() { find_window "$APP" Hilfe 565 357; }
 
-# Menu "Hilfe" -> "Hilfe"; "Hilfe" is the third menu, after "Ansicht".
-open_help() {
-    local run=$1
+# Opens the menu "Hilfe", the third menu, after "Ansicht".
+open_hilfe_menu() {
     click "$((MX + 111))" "$((MY + MENU_H / 2))"
     settle 0.3
+}
+
+# Menu "Hilfe" -> "Hilfe".
+open_help() {
+    local run=$1
+    open_hilfe_menu
     key Down Return
     if poll 10000 help_up; then HELP=$FOUND; else HELP=; fi
     [ -n "$HELP" ]
@@ -318,8 +323,7 @@ info_up() { find_window "$APP" "Infos..." 292 197; }
 
 # Menu "Hilfe" -> "Info...".
 open_info() {
-    click "$((MX + 58))" "$((MY + MENU_H / 2))"
-    settle 0.3
+    open_hilfe_menu
     key Down Down Return
     if poll 10000 info_up; then INFO=$FOUND; else INFO=; fi
     [ -n "$INFO" ]
