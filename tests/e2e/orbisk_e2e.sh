@@ -112,9 +112,6 @@ launch() {
         [ -n "${!var:-}" ] && pass_on+=("$var=${!var}")
     done
     pass_on+=("LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_DIR/lsan.supp")
-    # No session bus: where dbus-x11 is installed, libdbus would otherwise
-    # autolaunch one and leave its address under the fresh home.
-    pass_on+=("DBUS_SESSION_BUS_ADDRESS=disabled:")
     (cd "$dir" && exec env -i "${pass_on[@]}" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" LANG=C.UTF-8 HOME="$APP_HOME" \
         XDG_CONFIG_HOME="$APP_HOME/.config" XDG_CACHE_HOME="$APP_HOME/.cache" \
         XDG_DATA_HOME="$APP_HOME/.local/share" XDG_STATE_HOME="$APP_HOME/.local/state" \
