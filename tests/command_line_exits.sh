@@ -42,21 +42,13 @@ for option in --help -h; do
     expect "$option describes --zoom" grep -q -- '--zoom PROZENT .*(100 bis 400)' "$TMP/out"
 done
 
-# ARGUMENTS | the first line on standard error
-while IFS='|' read -r arguments message; do
-    # shellcheck disable=SC2086 # the arguments are words
-    run $arguments
-    expect "$arguments: status 2" test "$STATUS" = 2
-    expect "$arguments: nothing on standard output" test -z "$OUT"
-    expect "$arguments: the message" test "$(head -n 1 "$TMP/err")" = "$message"
-    expect "$arguments: the usage" grep -q '^Aufruf: orbisk \[Optionen\]$' "$TMP/err"
-done <<'CASES'
---zoom abc|orbisk: Ungültiger Wert „abc“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.
---zoom 50|orbisk: Ungültiger Wert „50“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.
---zoom 1000|orbisk: Ungültiger Wert „1000“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.
---zoom|orbisk: Nach „--zoom“ fehlt der Wert.
---farbe rot|orbisk: Unbekannte Option „--farbe“.
-logo.bmp|orbisk: Unerwartetes Argument „logo.bmp“.
-CASES
+# A usage error: status 2, on standard error only, with the usage. The
+# unit table checks every message; this one shows the text reaches the
+# stream intact.
+run --farbe rot
+expect "usage error: status 2" test "$STATUS" = 2
+expect "usage error: nothing on standard output" test -z "$OUT"
+expect "usage error: the message" test "$(head -n 1 "$TMP/err")" = "orbisk: Unbekannte Option „--farbe“."
+expect "usage error: the usage" grep -q '^Aufruf: orbisk \[Optionen\]$' "$TMP/err"
 
 [ "$FAILED" = 0 ]
