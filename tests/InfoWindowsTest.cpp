@@ -455,7 +455,7 @@ TEST_F(InfoWindows, RefreshShortcutInTheHelpWindowRefreshesTheMainWindow)
     showHelp();
     ASSERT_EQ(QApplication::activeWindow(), help);
     takenRefreshes();
-    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}) {
+    for (const QKeySequence& keys : testing::RefreshKeys()) {
         SCOPED_TRACE(keys.toString().toStdString());
         QTest::keySequence(help, keys);
         EXPECT_EQ(takenRefreshes(), 1);

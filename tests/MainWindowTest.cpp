@@ -353,8 +353,7 @@ TEST_F(Refreshes, SliderKeysRefreshForTheMoveAndForTheEndOfTheKeyPress)
 TEST_F(Refreshes, ShortcutResizeAndTypingRunWhatTheyShould)
 {
     taken();
-    // Strg+F5 as the menu shows it, and F5 where the desktop takes Strg+F5.
-    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}) {
+    for (const QKeySequence& keys : testing::RefreshKeys()) {
         SCOPED_TRACE(keys.toString().toStdString());
         QTest::keySequence(form.get(), keys);
         EXPECT_EQ(taken(), 1);

@@ -541,7 +541,7 @@ TEST_F(StartScreen, ShortcutsOfTheDisabledMainWindowDoNothing)
     // Once the main window is enabled the same key refreshes.
     QTest::mouseClick(button, Qt::LeftButton);
     Settle();
-    for (const QKeySequence keys : {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}) {
+    for (const QKeySequence& keys : testing::RefreshKeys()) {
         SCOPED_TRACE(keys.toString().toStdString());
         refreshes.clear();
         QTest::keySequence(main.get(), keys);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QColor>
 #include <QImage>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -83,6 +84,13 @@ T* Find(QObject* root, const char* name)
     if (!found)
         ADD_FAILURE() << "no control " << name;
     return found;
+}
+
+// Strg+F5 as the menu shows it, and F5 where the desktop takes Strg+F5.
+inline const std::vector<QKeySequence>& RefreshKeys()
+{
+    static const std::vector<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)};
+    return keys;
 }
 
 inline void Settle()
