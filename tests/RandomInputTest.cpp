@@ -273,7 +273,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         std::optional<int> expectedRefreshes; // nullopt: at least one
         bool anyRefreshes = false;
         int expectedValue = valueBefore;
-        const bool live = form->updatesWhileTyping();
+        const bool live = Find<QAction>(form.get(), "Eingabe1")->isChecked();
         std::optional<QString> typed; // held as typed unless a refresh corrected it
         bool typedLive = false;
         const bool ready = ReadyWhileTyping(count->currentText().toStdString(), length->text().toStdString());

@@ -55,7 +55,6 @@ TEST_F(ViewMenu, HasFourItemsThatAreOffAndRunNothing)
         action->trigger();
         EXPECT_TRUE(action->isChecked());
     }
-    EXPECT_TRUE(form->updatesWhileTyping());
     // An item takes effect from the next drawing.
     EXPECT_EQ(refreshes.count(), 0);
     EXPECT_EQ(diagram->image(), before);

@@ -206,14 +206,12 @@ void TForm1::savePicture()
     SaveImageFile(image, WithImageEnding(chosen));
 }
 
-bool TForm1::updatesWhileTyping() const { return ui->Eingabe1->isChecked(); }
-
 void TForm1::InputChange()
 {
     Guarded([this] {
         keepCountItemWithText();
         // Half a number waits quietly; the refresh shows its own errors.
-        if (updatesWhileTyping() && ReadyWhileTyping(CountText(), LengthText()))
+        if (ui->Eingabe1->isChecked() && ReadyWhileTyping(CountText(), LengthText()))
             Button1click();
     });
 }
@@ -221,14 +219,14 @@ void TForm1::InputChange()
 void TForm1::InputEnter()
 {
     Guarded([this] {
-        if (updatesWhileTyping())
+        if (ui->Eingabe1->isChecked())
             Button1click();
     });
 }
 
 void TForm1::Eingabe1Click()
 {
-    Guarded([this] { pending_->setLive(updatesWhileTyping()); });
+    Guarded([this] { pending_->setLive(ui->Eingabe1->isChecked()); });
 }
 
 void TForm1::keepCountItemWithText()

@@ -52,11 +52,6 @@ public slots:
     // marked as waiting for a refresh.
     void Eingabe1Click();
 
-public:
-    // Whether "Bei Eingabe aktualisieren" is on: then every input the user
-    // completes is refreshed at once, and no input waits for a refresh.
-    bool updatesWhileTyping() const;
-
 signals:
     // At the start of every refresh pass, whatever started it.
     void refreshing();
