@@ -29,6 +29,8 @@ protected:
             item(name)->setChecked(on);
     }
 
+    static bool isTheory(QColor c) { return c == TheoryColor; }
+
     bool pointAt(QPoint centre)
     {
         return testing::CountPixels(graph, QRect(centre - QPoint(1, 1), QSize(3, 3)), IsRed) > 0;
@@ -120,7 +122,6 @@ TEST_F(ViewMenu, FittedGraphPutsSixVectorsOfLengthThreeUnderLine51)
     form->Button1click();
     EXPECT_TRUE(IsBlack(PixelOf(graph, 100, 51)));
     EXPECT_TRUE(pointAt({20, 55}));
-    const auto isTheory = [](QColor c) { return c == TheoryColor; };
     EXPECT_TRUE(isTheory(PixelOf(graph, 200, 55)));
     EXPECT_EQ(testing::CountPixels(graph, QRect(0, 0, 249, 51), isTheory), 0);
     EXPECT_TRUE(errors.boxes.empty());
@@ -128,7 +129,6 @@ TEST_F(ViewMenu, FittedGraphPutsSixVectorsOfLengthThreeUnderLine51)
 
 TEST_F(ViewMenu, TheoryCurveLiesUnderThePointsAndComesWithEachSweep)
 {
-    const auto isTheory = [](QColor c) { return c == TheoryColor; };
     item("Theoriekurve1")->setChecked(true);
     set("4", "3", 60);
     form->Neu1Click();
