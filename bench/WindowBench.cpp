@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QApplication>
-#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
