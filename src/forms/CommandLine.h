@@ -35,6 +35,7 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 
 // What the main window needs in logical pixels at zoom 100: the layout and
 // the menu bar. The window manager's frame comes on top, in device pixels.
+// CommandLine.TheFitMeasuresTheMainWindowAsBuilt holds it to Unit1.ui.
 inline constexpr QSize MainLayoutSize(993, 665);
 inline constexpr int MenuBarAllowance = 24;
 inline constexpr QSize FrameAllowance(8, 32);
