@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -149,6 +151,14 @@ TEST_F(InfoWindows, EveryWindowInheritsTheProgramIconSetOnceOnTheApplication)
         EXPECT_FALSE(window->testAttribute(Qt::WA_SetWindowIcon)) << "an icon of its own";
         EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), icon);
     }
+}
+
+TEST(Startup, NamesTheInstalledDesktopEntryAndSendsToolkitSettingsNowhere)
+{
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ORBISK_TEST_DATA "/../../packaging/") +
+                                  QGuiApplication::desktopFileName() + QStringLiteral(".desktop")));
+    const QSettings toolkit(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_TRUE(toolkit.fileName().startsWith(QStringLiteral("/dev/null/orbisk/"))) << toolkit.fileName().toStdString();
 }
 
 TEST_F(InfoWindows, TheyAndTheStartScreenAreWindowsOfTheMainWindow)

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTranslator>
 
 #include "forms/Unit1.h"
@@ -46,6 +47,12 @@ void InitApplication(QApplication& app)
     InitResources();
     SetApplicationTitle(QStringLiteral("Orbisk v2.001"));
     QApplication::setApplicationName(QStringLiteral("orbisk"));
+    // Wayland desktops match the windows to the installed menu entry by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orbisk"));
+    // The file dialog keeps a history in the toolkit's settings file; the
+    // program writes nothing the user did not ask for, so those settings go
+    // nowhere.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/orbisk"));
     // Every window inherits it; none sets its own.
     app.setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
 

@@ -26,7 +26,8 @@ struct Windows {
 };
 
 // Title, fonts, German standard texts of the toolkit, the locale's decimal
-// separator and the icon: everything start-up sets before the first window.
+// separator, the icon, the desktop entry's name and where the toolkit's
+// settings go: everything start-up sets before the first window.
 void InitApplication(QApplication& app);
 
 // Creates the windows exactly as start-up does: the main window shown, the

@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -73,9 +72,6 @@ public:
 
 QString AskWithDialog(QWidget* parent, const QString& suggestedPath)
 {
-    // The dialog keeps a history in the toolkit's settings file; the program
-    // writes nothing the user did not ask for, so those settings go nowhere.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/orbisk"));
     ImageSaveDialog dialog(parent, QStringLiteral("Bild speichern"));
     // Qt's own dialog, translated like the other standard dialogs, the same
     // on every desktop.
