@@ -64,6 +64,11 @@ void MarkAsWindowOf(QWidget& window, QWidget& owner)
     xcb_flush(connection);
 }
 
+// How long a maximised window waits for a size change before it takes the
+// held activation anyway: longer than any window manager here takes to
+// resize, so the size change still comes first where there is one.
+constexpr int NoResizeFallbackMs = 1000;
+
 QPoint CentredFrame(const QRect& area, QSize outer)
 {
     return area.topLeft() + QPoint(std::max(0, (area.width() - outer.width()) / 2),
@@ -113,7 +118,7 @@ void Form::maximize()
     activateWindow();
     // Where the window system reports no size change (the size was right
     // already), the held activation must not wait for one.
-    QTimer::singleShot(1000, this, [this] { finishMaximizing(); });
+    QTimer::singleShot(NoResizeFallbackMs, this, [this] { finishMaximizing(); });
 }
 
 void Form::finishMaximizing()
