@@ -13,79 +13,24 @@
 
 set -uo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 EXECUTABLE LOGO_BMP" >&2
-    exit 2
-fi
-EXE=$(readlink -f "$1")
-LOGO=$(readlink -f "$2")
-
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-export.XXXXXX")
-E2E_SHOTS=$E2E_TMP/shots
-mkdir -p "$E2E_SHOTS"
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$E2E_DIR/lib.sh"
+e2e_args 2 "EXECUTABLE LOGO_BMP" "$@"
+EXE=$(readlink -f "$1")
+LOGO=$(readlink -f "$2")
+e2e_begin export xclip
+e2e_display openbox
 
-cleanup() {
-    stop_all
-    if [ "${E2E_KEEP:-0}" = 1 ]; then
-        echo "kept: $E2E_TMP"
-    else
-        rm -rf "$E2E_TMP"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-export HOME=$E2E_TMP/tools-home
-mkdir -p "$HOME"
-
-for tool in openbox xdotool xwininfo xprop xdpyinfo xclip import convert compare identify; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "missing tool: $tool" >&2
-        exit 1
-    fi
-done
-
-if ! start_xvfb; then
-    echo "SKIP: Xvfb cannot start"
-    exit 77
-fi
-say "# X server $DISPLAY"
-if ! start_session_bus; then
-    echo "no session bus on $DISPLAY (dbus-daemon, Debian package dbus)" >&2
-    exit 1
-fi
-if ! start_openbox; then
-    echo "openbox does not start on $DISPLAY" >&2
-    exit 1
-fi
-
-TITLE='Orbisk V2.001'
 DIALOG_TITLE='Bild speichern'
 
 # The program in a folder with its logo, with a fresh home that has a
 # pictures folder.
-APP_DIR=$E2E_TMP/dir
-APP_HOME=$E2E_TMP/home
 OUT=$E2E_TMP/out
-mkdir -p "$APP_DIR" "$APP_HOME/Pictures" "$OUT" "$E2E_TMP/runtime"
-chmod 700 "$E2E_TMP/runtime"
-cp "$LOGO" "$APP_DIR/logo.bmp"
-pass_on=()
-for var in ASAN_OPTIONS UBSAN_OPTIONS; do
-    [ -n "${!var:-}" ] && pass_on+=("$var=${!var}")
-done
-pass_on+=("LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_DIR/lsan.supp")
-(cd "$APP_DIR" && exec env -i "${pass_on[@]}" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" LANG=C.UTF-8 HOME="$APP_HOME" \
-    XDG_CONFIG_HOME="$APP_HOME/.config" XDG_CACHE_HOME="$APP_HOME/.cache" \
-    XDG_DATA_HOME="$APP_HOME/.local/share" XDG_STATE_HOME="$APP_HOME/.local/state" \
-    XDG_RUNTIME_DIR="$E2E_TMP/runtime" "$EXE") >"$E2E_TMP/app.log" 2>&1 &
-APP=$!
-started "$APP"
+mkdir -p "$E2E_TMP/dir" "$E2E_TMP/export-home/Pictures" "$OUT"
+cp "$LOGO" "$E2E_TMP/dir/logo.bmp"
+launch export "$E2E_TMP/dir" "$EXE"
 
-start_screen_up() { find_window "$APP" "$TITLE" 339 291; }
 main_window() {
     local w
     MAIN=
@@ -203,21 +148,11 @@ else
     fail "Ctrl+S opens the dialog a third time"
 fi
 
-activate "$MAIN"
-key ctrl+q
-if poll 10000 exited "$APP"; then
-    wait "$APP"
-    rc=$?
-    check "Ctrl+Q ends the program with exit status 0 (got $rc)" [ "$rc" = 0 ]
-else
-    fail "Ctrl+Q ends the program" "still running after 10 s"
-fi
-
+quit_with_ctrl_q export "$MAIN"
 # Saving wrote the file the user named and nothing else: no settings of the
 # dialog, nothing in the working folder.
-left=$(cd "$E2E_TMP" && find home runtime dir -mindepth 1 |
-    grep -v -E '^home/\.cache(/fontconfig(/.*)?)?$|^home/Pictures$' | sort)
-check "the program wrote nothing else (found: ${left//$'\n'/ })" [ "$left" = dir/logo.bmp ]
+check_writes_nothing export "DIR/logo.bmp
+export-home/Pictures"
 
 say "$PASSED passed, $FAILED failed"
 [ "$FAILED" = 0 ]

@@ -1,7 +1,7 @@
 # Helpers of the end-to-end test: an X server of our own, screenshots read
 # pixel by pixel, windows found by process and size, and polls that give up
-# at a deadline. Sourced by orbisk_e2e.sh and bench/startup.sh; needs
-# $E2E_TMP and $E2E_SHOTS to be set.
+# at a deadline. Sourced by the e2e scripts, which begin with e2e_begin, and
+# by bench/startup.sh, which sets $E2E_TMP and $E2E_SHOTS itself.
 
 # The variables set here are read by the scripts that source it.
 # shellcheck disable=SC2034
@@ -72,6 +72,139 @@ stop_all() {
     done
     STARTED_PIDS=()
 }
+
+# --- a test's frame -----------------------------------------------------------
+
+# e2e_args N USAGE ARGS...: exits 2 with the usage unless there are N ARGS.
+e2e_args() {
+    local n=$1 usage=$2
+    shift 2
+    [ $# -eq "$n" ] && return 0
+    echo "usage: $0 $usage" >&2
+    exit 2
+}
+
+# e2e_begin NAME TOOLS...: the scratch folder $E2E_TMP with $E2E_SHOTS, whose
+# processes end and which goes on exit (E2E_KEEP=1 keeps it); a home of the
+# tools' own (openbox, ImageMagick), so that the program's home shows only
+# what the program wrote. Exits 1 when one of TOOLS is missing.
+e2e_begin() {
+    local name=$1 tool
+    shift
+    E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-$name.XXXXXX")
+    E2E_SHOTS=$E2E_TMP/shots
+    mkdir -p "$E2E_SHOTS"
+    trap e2e_end EXIT
+    trap 'exit 1' INT TERM
+    export HOME=$E2E_TMP/tools-home
+    mkdir -p "$HOME"
+    for tool in openbox xdotool xwininfo xprop xdpyinfo import convert compare identify "$@"; do
+        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+    done
+}
+
+e2e_end() {
+    stop_all
+    if [ "${E2E_KEEP:-0}" = 1 ]; then
+        echo "kept: $E2E_TMP"
+    else
+        rm -rf "$E2E_TMP"
+    fi
+}
+
+# e2e_display WM: Xvfb of $SCREEN_W x $SCREEN_H, its session bus and window
+# manager WM. Exits 77 (skipped) when Xvfb cannot start or when xfwm4 or
+# metacity is missing or does not start; 1 when the bus or openbox fails.
+e2e_display() {
+    local wm=$1 extra last_log
+    if ! start_xvfb; then
+        echo "SKIP: Xvfb cannot start"
+        command -v Xvfb >/dev/null || echo "  no Xvfb installed (Debian package xvfb)"
+        last_log=$(find "$E2E_TMP" -name 'xvfb-*.log' | sort | tail -n 1)
+        [ -n "$last_log" ] && tail -n 3 "$last_log" | sed 's/^/  /'
+        exit 77
+    fi
+    say "# X server $DISPLAY, ${SCREEN_W}x$SCREEN_H"
+    if ! start_session_bus; then
+        echo "no session bus on $DISPLAY (dbus-daemon, Debian package dbus)" >&2
+        exit 1
+    fi
+    start_wm "$wm"
+    local rc=$?
+    if [ "$rc" = 0 ]; then
+        say "# window manager $wm"
+        return 0
+    fi
+    [ "$wm" = openbox ] && { echo "openbox does not start on $DISPLAY" >&2; exit 1; }
+    [ "$rc" = 2 ] && { echo "SKIP: $wm is not installed (scripts/setup installs it)"; exit 77; }
+    extra=
+    [ "$wm" = xfwm4 ] && extra=" with the default Xfce shortcuts (xfconf)"
+    echo "SKIP: $wm does not start on $DISPLAY$extra"
+    tail -n 3 "$E2E_TMP/$wm.log" 2>/dev/null | sed 's/^/  /'
+    exit 77
+}
+
+# --- the program -------------------------------------------------------------
+
+TITLE='Orbisk V2.001'
+
+# app_env NAME: sets APP_ENV, the program's whole environment for a run
+# NAME, and APP_HOME: a fresh home and fresh XDG folders, the X server's
+# session bus, and in a sanitized build the sanitizers' options of the test
+# run, with what LeakSanitizer is to pass over under X.
+app_env() {
+    local name=$1 var
+    APP_HOME=$E2E_TMP/$name-home
+    mkdir -p "$APP_HOME" "$E2E_TMP/$name-runtime"
+    chmod 700 "$E2E_TMP/$name-runtime"
+    APP_ENV=(PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+        LANG=C.UTF-8 HOME="$APP_HOME" XDG_CONFIG_HOME="$APP_HOME/.config" XDG_CACHE_HOME="$APP_HOME/.cache"
+        XDG_DATA_HOME="$APP_HOME/.local/share" XDG_STATE_HOME="$APP_HOME/.local/state"
+        XDG_RUNTIME_DIR="$E2E_TMP/$name-runtime"
+        "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_DIR/lsan.supp")
+    for var in ASAN_OPTIONS UBSAN_OPTIONS; do
+        [ -n "${!var:-}" ] && APP_ENV+=("$var=${!var}")
+    done
+}
+
+# launch NAME DIR [VAR=VALUE...] COMMAND...: starts the program in DIR in the
+# environment of app_env NAME; sets APP (its pid), APP_HOME and APP_DIR.
+launch() {
+    local name=$1 dir=$2
+    shift 2
+    APP_DIR=$dir
+    app_env "$name"
+    (cd "$dir" && exec env -i "${APP_ENV[@]}" "$@") >"$E2E_TMP/$name.log" 2>&1 &
+    APP=$!
+    started "$APP"
+}
+
+# Ctrl+Q in window $2 ends the program at once with status 0; in a
+# sanitized build that also means without a report.
+quit_with_ctrl_q() {
+    local run=$1 rc
+    activate "$2"
+    key ctrl+q
+    if poll 10000 exited "$APP"; then
+        wait "$APP"
+        rc=$?
+        check "$run: Ctrl+Q ends the program with exit status 0 (got $rc)" [ "$rc" = 0 ]
+    else
+        fail "$run: Ctrl+Q ends the program" "still running after 10 s"
+    fi
+}
+
+# check_writes_nothing NAME EXPECTED: the files left in the home, runtime and
+# working folder of run NAME are EXPECTED (one a line, the working folder
+# as DIR, sorted); fontconfig's cache is the toolkit's and is allowed.
+check_writes_nothing() {
+    local name=$1 expected=$2 left
+    left=$(cd "$E2E_TMP" && find "$name-home" "$name-runtime" "$APP_DIR" -mindepth 1 |
+        grep -v -E "^$name-home/\.cache(/fontconfig(/.*)?)?$" | sed "s|^$APP_DIR|DIR|" | LC_ALL=C sort)
+    check "$name: the program wrote no file (found: ${left//$'\n'/ })" [ "$left" = "$expected" ]
+}
+
+start_screen_up() { find_window "$APP" "$TITLE" 339 291; }
 
 # --- the X server -----------------------------------------------------------
 

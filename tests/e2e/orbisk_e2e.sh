@@ -8,7 +8,7 @@
 # Three runs: with the logo, without it (the error box), and from the Debian
 # package built from BUILD_DIR, unpacked into a scratch root and started
 # through its launcher. Exit status 0 when every check passed, 1 otherwise,
-# 77 when no X server or window manager can be started.
+# 77 when no X server can be started, or xfwm4 or metacity where asked for.
 #
 # E2E_WM: the window manager, openbox (the default), xfwm4 with Xfce's
 # default shortcuts, or metacity. E2E_RUNS: which runs, of with_logo,
@@ -23,135 +23,24 @@
 
 set -uo pipefail
 
-if [ $# -ne 4 ]; then
-    echo "usage: $0 EXECUTABLE LOGO_BMP BUILD_DIR SOURCE_DIR" >&2
-    exit 2
-fi
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=SCRIPTDIR/lib.sh
+source "$E2E_DIR/lib.sh"
+e2e_args 4 "EXECUTABLE LOGO_BMP BUILD_DIR SOURCE_DIR" "$@"
 EXE=$(readlink -f "$1")
 LOGO=$(readlink -f "$2")
 BUILD=$(readlink -f "$3")
 SOURCE=$(readlink -f "$4")
-
-E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-e2e.XXXXXX")
-E2E_SHOTS=$E2E_TMP/shots
-mkdir -p "$E2E_SHOTS"
-# shellcheck source=SCRIPTDIR/lib.sh
-source "$E2E_DIR/lib.sh"
-
-cleanup() {
-    stop_all
-    if [ "${E2E_KEEP:-0}" = 1 ]; then
-        echo "kept: $E2E_TMP"
-    else
-        rm -rf "$E2E_TMP"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# The tools' own files (openbox, ImageMagick) go to a home of their own, so
-# that the program's home shows only what the program wrote.
-export HOME=$E2E_TMP/tools-home
-mkdir -p "$HOME"
-
-E2E_WM=${E2E_WM:-openbox}
-for tool in xdotool xwininfo xprop xdpyinfo xmessage import convert compare identify cpack dpkg-deb desktop-file-validate; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "missing tool: $tool" >&2
-        exit 1
-    fi
-done
+e2e_begin e2e xmessage cpack dpkg-deb desktop-file-validate
 for file in "$EXE" "$LOGO" "$BUILD/CPackConfig.cmake"; do
     [ -e "$file" ] || { echo "missing: $file" >&2; exit 1; }
 done
+E2E_WM=${E2E_WM:-openbox}
+e2e_display "$E2E_WM"
 
-if ! start_xvfb; then
-    echo "SKIP: Xvfb cannot start"
-    command -v Xvfb >/dev/null || echo "  no Xvfb installed (Debian package xvfb)"
-    last_log=$(find "$E2E_TMP" -name 'xvfb-*.log' | sort | tail -n 1)
-    [ -n "$last_log" ] && tail -n 3 "$last_log" | sed 's/^/  /'
-    exit 77
-fi
-say "# X server $DISPLAY"
-if ! start_session_bus; then
-    echo "no session bus on $DISPLAY (dbus-daemon, Debian package dbus)" >&2
-    exit 1
-fi
-start_wm "$E2E_WM"
-case $? in
-0) say "# window manager $E2E_WM" ;;
-2) echo "SKIP: $E2E_WM is not installed (scripts/setup installs it)"; exit 77 ;;
-*)
-    extra=
-    [ "$E2E_WM" = xfwm4 ] && extra=" with the default Xfce shortcuts (xfconf)"
-    echo "SKIP: $E2E_WM does not start on $DISPLAY$extra"
-    tail -n 3 "$E2E_TMP/$E2E_WM.log" 2>/dev/null | sed 's/^/  /'
-    exit 77
-    ;;
-esac
-
-TITLE='Orbisk V2.001'
 ERROR_TITLE='Orbisk v2.001'
 
-# --- starting and ending the program -----------------------------------------
-
-# launch NAME DIR COMMAND...: starts the program in DIR with a fresh home and
-# fresh XDG folders; sets APP (its pid), APP_HOME and APP_DIR.
-launch() {
-    local name=$1 dir=$2
-    shift 2
-    APP_DIR=$dir
-    APP_HOME=$E2E_TMP/$name-home
-    mkdir -p "$APP_HOME" "$E2E_TMP/$name-runtime"
-    chmod 700 "$E2E_TMP/$name-runtime"
-    # A sanitized build keeps the sanitizers' options of the test run, and
-    # LeakSanitizer learns what the toolkit keeps under X.
-    local pass_on=() var
-    for var in ASAN_OPTIONS UBSAN_OPTIONS; do
-        [ -n "${!var:-}" ] && pass_on+=("$var=${!var}")
-    done
-    pass_on+=("LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_DIR/lsan.supp")
-    (cd "$dir" && exec env -i "${pass_on[@]}" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" LANG=C.UTF-8 HOME="$APP_HOME" \
-        XDG_CONFIG_HOME="$APP_HOME/.config" XDG_CACHE_HOME="$APP_HOME/.cache" \
-        XDG_DATA_HOME="$APP_HOME/.local/share" XDG_STATE_HOME="$APP_HOME/.local/state" \
-        XDG_RUNTIME_DIR="$E2E_TMP/$name-runtime" "$@") >"$E2E_TMP/$name.log" 2>&1 &
-    APP=$!
-    started "$APP"
-}
-
-# Ctrl+Q in window $2 ends the program at once with status 0.
-quit_with_ctrl_q() {
-    local run=$1 rc
-    activate "$2"
-    key ctrl+q
-    if poll 10000 exited "$APP"; then
-        wait "$APP"
-        rc=$?
-        check "$run: Ctrl+Q ends the program with exit status 0 (got $rc)" [ "$rc" = 0 ]
-    else
-        fail "$run: Ctrl+Q ends the program" "still running after 10 s"
-    fi
-}
-
-# The files the program left in its home, its runtime folder and its working
-# folder; fontconfig's cache is the toolkit's and is allowed.
-left_files() {
-    local name=$1
-    shift
-    (cd "$E2E_TMP" && find "$name-home" "$name-runtime" "$APP_DIR" -mindepth 1 "$@" |
-        grep -v -E "^$name-home/\.cache(/fontconfig(/.*)?)?$" | sort)
-}
-
-check_writes_nothing() {
-    local name=$1 expected=$2 left
-    left=$(left_files "$name" | sed "s|^$APP_DIR|DIR|")
-    check "$name: the program wrote no file (found: ${left//$'\n'/ })" [ "$left" = "$expected" ]
-}
-
 # --- the start screen ----------------------------------------------------------
-
-start_screen_up() { find_window "$APP" "$TITLE" 339 291; }
 
 # Finds the start screen (339 x 291) and the main window behind it: START and
 # MAIN; false when they do not both appear.

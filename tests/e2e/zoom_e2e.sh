@@ -14,68 +14,26 @@
 
 set -uo pipefail
 
-if [ $# -ne 2 ]; then
-    echo "usage: $0 EXECUTABLE LOGO_BMP" >&2
-    exit 2
-fi
-EXE=$(readlink -f "$1")
-LOGO=$(readlink -f "$2")
-
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-zoom.XXXXXX")
-E2E_SHOTS=$E2E_TMP/shots
-mkdir -p "$E2E_SHOTS"
 # shellcheck source=SCRIPTDIR/lib.sh
 source "$E2E_DIR/lib.sh"
+e2e_args 2 "EXECUTABLE LOGO_BMP" "$@"
+EXE=$(readlink -f "$1")
+LOGO=$(readlink -f "$2")
+e2e_begin zoom
 # The projector's screen.
 SCREEN_W=1920
 SCREEN_H=1080
-
-cleanup() {
-    stop_all
-    if [ "${E2E_KEEP:-0}" = 1 ]; then
-        echo "kept: $E2E_TMP"
-    else
-        rm -rf "$E2E_TMP"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-export HOME=$E2E_TMP/tools-home
-mkdir -p "$HOME"
-for tool in openbox xdotool xwininfo xprop xdpyinfo import convert; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-done
-
-if ! start_xvfb; then
-    echo "SKIP: Xvfb cannot start"
-    exit 77
-fi
-say "# X server $DISPLAY, ${SCREEN_W}x$SCREEN_H"
-start_openbox || { echo "openbox does not start on $DISPLAY" >&2; exit 1; }
-
-TITLE='Orbisk V2.001'
-
-# The program's environment: a sanitized build keeps the sanitizers'
-# options, with the suppressions for the toolkit under X; no session bus.
-APP_ENV=(PATH=/usr/bin:/bin DISPLAY="$DISPLAY" LANG=C.UTF-8 DBUS_SESSION_BUS_ADDRESS=disabled:
-    "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_DIR/lsan.supp")
-for var in ASAN_OPTIONS UBSAN_OPTIONS; do
-    [ -n "${!var:-}" ] && APP_ENV+=("$var=${!var}")
-done
+e2e_display openbox
 
 # zoom_run NAME ZOOM SCALE: starts the program with --zoom ZOOM, the desktop
 # asking for QT_SCALE_FACTOR=SCALE, in a folder with the logo; APP is its
 # process.
 zoom_run() {
     local dir=$E2E_TMP/$1-dir
-    mkdir -p "$dir" "$E2E_TMP/$1-home"
+    mkdir -p "$dir"
     cp "$LOGO" "$dir/logo.bmp"
-    (cd "$dir" && exec env -i "${APP_ENV[@]}" HOME="$E2E_TMP/$1-home" QT_SCALE_FACTOR="$3" "$EXE" --zoom "$2") \
-        >"$E2E_TMP/$1.log" 2>&1 &
-    APP=$!
-    started "$APP"
+    launch "$1" "$dir" QT_SCALE_FACTOR="$3" "$EXE" --zoom "$2"
 }
 
 # Sets START and MAIN: the program's two windows titled $TITLE, the start
@@ -113,21 +71,6 @@ start_main() {
     MX=$WX MY=$WY MW=$WW MH=$WH
 }
 
-# Ctrl+Q ends the program with status 0: in a sanitized build also without
-# a report, through both application objects of "fit".
-quit_cleanly() {
-    local run=$1 rc
-    activate "$MAIN"
-    key ctrl+q
-    if poll 10000 exited "$APP"; then
-        wait "$APP"
-        rc=$?
-        check "$run: Ctrl+Q ends the program with status 0 (got $rc)" [ "$rc" = 0 ]
-    else
-        fail "$run: Ctrl+Q ends the program" "still running after 10 s"
-    fi
-}
-
 is_pure() { [ "$(px "$1" "$2")" = "$3" ]; }
 BLACK='0 0 0'
 RED='255 0 0'
@@ -162,8 +105,9 @@ find_diagram() {
 
 # --- bad values ---------------------------------------------------------------
 
+app_env bad
 for value in abc 50 1000; do
-    out=$(env -i "${APP_ENV[@]}" HOME="$HOME" timeout 20 "$EXE" --zoom "$value" 2>&1 >/dev/null)
+    out=$(env -i "${APP_ENV[@]}" timeout 20 "$EXE" --zoom "$value" 2>&1 >/dev/null)
     rc=$?
     check "--zoom $value ends with status 2 (got $rc)" [ "$rc" = 2 ]
     check "--zoom $value says which values are allowed" \
@@ -206,7 +150,7 @@ run_200() {
     check "$run: the marker's shaft at 34 is 2 device pixels of pure red" \
         eval '[ "$x" = $((cx + 2 * 736 + 2 * 34)) ] && [ "$(run_right "$x" "$sy" "$RED")" = 2 ]'
     crop "$run-diagram" 1410 1010 "$BX" "$BY"
-    quit_cleanly "$run"
+    quit_with_ctrl_q "$run" "$MAIN"
 }
 
 # --- zoom fit --------------------------------------------------------------------
@@ -238,7 +182,7 @@ run_fit() {
     # The diagram's frame bottom edge (the box's last row, 656 of the layout).
     check "$run: the bottom of the diagram's frame is on the screen" \
         eval 'is_pure $((BX + 40)) $((MY + menu + 656 * 3 / 2)) "$BLACK" || is_pure $((BX + 40)) $((MY + menu + 656 * 3 / 2 + 1)) "$BLACK"'
-    quit_cleanly "$run"
+    quit_with_ctrl_q "$run" "$MAIN"
 }
 
 run_200
