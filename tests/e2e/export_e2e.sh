@@ -64,20 +64,22 @@ save_as() {
     key Return
 }
 
-# One degree more: a click on the slider's knob focuses it, then Right. The
-# content's origin is found from the diagram's frame, whose top left corner
-# is at 8,152 of the content.
+# One degree more: a click on the slider's knob focuses it, then Right; done
+# once the diagram shows it. The content's origin is found from the
+# diagram's frame, whose top left corner is at 8,152 of the content.
 turn_slider() {
-    local col
+    local col bx by
     activate "$MAIN"
     shot main
     wgeom "$MAIN"
     col=$(convert "$SHOT.png" -crop "1x400+$((WX + 8))+$WY" +repage -depth 8 txt:- |
         awk -F'[,:]' 'NR > 1 && /#000000/ {print $2; exit}')
     [ -n "$col" ] || return 1
+    bx=$((WX + 8)) by=$((WY + col))
+    crop diagram-0 705 505 "$bx" "$by"
     click "$((WX + 16 + 6))" "$((WY + col - 152 + 8))"
     key Right
-    settle 0.6
+    poll 5000 eval 'shot turned && crop diagram-1 705 505 "$bx" "$by" && other_picture "$E2E_SHOTS/diagram-0.png" "$E2E_SHOTS/diagram-1.png"'
 }
 
 if ! poll 15000 start_screen_up; then
@@ -88,7 +90,8 @@ wgeom "$FOUND"
 click "$((WX + 277))" "$((WY + 236))"
 check "Start brings up the main window, maximised" poll 10000 main_window || exit 1
 check "the main window is active" poll 5000 is_active "$MAIN"
-settle 0.6
+drawn() { shot main && wgeom "$MAIN" && at_least "$(count_colour red "$WW" "$WH" "$WX" "$WY")" 200; }
+check "the diagram is drawn (red resultant)" poll 5000 drawn
 
 # Saved through the real dialog; a name without an ending gets .png.
 if save_as "$OUT/Bild"; then

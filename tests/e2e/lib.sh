@@ -321,6 +321,23 @@ wframe() {
     FX=$((WX - l)) FY=$((WY - t)) FW=$((WW + l + r)) FH=$((WH + t + b))
 }
 
+# frame_centred WINDOW TOLERANCE: the outer frame is centred on the screen
+# within TOLERANCE pixels twice over (the offset's double).
+frame_centred() {
+    wframe "$1" && [ $((2 * FX + FW - SCREEN_W)) -ge "-$2" ] && [ $((2 * FX + FW - SCREEN_W)) -le "$2" ] &&
+        [ $((2 * FY + FH - SCREEN_H)) -ge "-$2" ] && [ $((2 * FY + FH - SCREEN_H)) -le "$2" ]
+}
+
+# steady WINDOW: the window's geometry is the one of the last call; polled,
+# true once the window manager has stopped moving and sizing it.
+STEADY=
+steady() {
+    wgeom "$1" || return 1
+    [ "$STEADY" = "$1 $WX $WY $WW $WH" ] && return 0
+    STEADY="$1 $WX $WY $WW $WH"
+    return 1
+}
+
 # Whether window $1 is marked as a window of window $2 (WM_TRANSIENT_FOR).
 transient_for() {
     local owner

@@ -55,11 +55,6 @@ find_windows() {
     [ -n "$MAIN" ]
 }
 
-start_frame_centred() {
-    wframe "$START" && [ $((2 * FX + FW - SCREEN_W)) -ge -1 ] && [ $((2 * FX + FW - SCREEN_W)) -le 1 ] &&
-        [ $((2 * FY + FH - SCREEN_H)) -ge -1 ] && [ $((2 * FY + FH - SCREEN_H)) -le 1 ]
-}
-
 main_shrunk() { wgeom "$MAIN" && [ "$WW" -lt 249 ] && [ "$WH" -lt 221 ]; }
 
 # Both windows' checks up to the start screen; $1 says whether the logo is there.
@@ -72,7 +67,7 @@ check_start_screen() {
     pass "$run: the start screen (339 x 291) and the main window appear, both titled \"$TITLE\""
     check "$run: the start screen is a window of the main window" transient_for "$START" "$MAIN"
     # Centred by the outer frame, once the window manager has put it on.
-    poll 5000 start_frame_centred
+    poll 5000 frame_centred "$START" 1
     wframe "$START"
     check "$run: the start screen's frame is centred on the screen (${FW}x$FH at $FX,$FY)" \
         [ $((2 * FX + FW - SCREEN_W)) -ge -1 -a $((2 * FX + FW - SCREEN_W)) -le 1 \
@@ -99,16 +94,21 @@ check_start_screen() {
               -a $((2 * FY + oh - SCREEN_H)) -ge -2 -a $((2 * FY + oh - SCREEN_H)) -le 2 ]
     fi
     wgeom "$MAIN"
-    # The logo is drawn once the start screen is active.
-    poll 5000 is_active "$START"
-    settle 0.3
-    shot "$run-start"
     # The image box is at 48,16 (233 x 89), sunken: dark top left, light
-    # bottom right edges.
+    # bottom right edges. The logo is drawn once the start screen is active.
     local bx=$((sx + 48)) by=$((sy + 16))
+    image_box_drawn() {
+        shot "$run-start" && crop "$run-logo" 225 81 "$((bx + 4))" "$((by + 4))" || return 1
+        if [ "$with_logo" = yes ]; then
+            same_picture "$E2E_SHOTS/$run-logo.png" "$LOGO"
+        else
+            at_least "$(count_colour white 229 85 $((bx + 2)) $((by + 2)))" 15500
+        fi
+    }
+    poll 5000 is_active "$START"
+    poll 5000 image_box_drawn
     check "$run: the image box is sunken" darker "$bx" "$((by + 40))" "$((bx + 232))" "$((by + 40))"
     check "$run: the image box is sunken (top and bottom)" darker "$((bx + 100))" "$by" "$((bx + 100))" "$((by + 88))"
-    crop "$run-logo" 225 81 "$((bx + 4))" "$((by + 4))"
     if [ "$with_logo" = yes ]; then
         check "$run: the logo is shown centred in the image box, pixel for pixel" \
             same_picture "$E2E_SHOTS/$run-logo.png" "$LOGO"
@@ -187,16 +187,27 @@ type_count() {
 
 help_up() { find_window "$APP" Hilfe 565 357; }
 
+# The popup of the menu bar's menu at x (of the main window): a window of
+# the program whose top edge is at the menu bar's bottom edge, below x.
+menu_popup_up() {
+    local x=$((MX + $1)) w
+    for w in $(timeout 5 xdotool search --onlyvisible --pid "$APP" 2>/dev/null); do
+        [ "$w" != "$MAIN" ] && wgeom "$w" && [ "$WMAP" = IsViewable ] &&
+            [ "$WY" -ge $((MY + MENU_H - 4)) ] && [ "$WY" -le $((MY + MENU_H + 4)) ] &&
+            [ "$WX" -le "$x" ] && [ $((WX + WW)) -gt "$x" ] && return 0
+    done
+    return 1
+}
+
 # Opens the menu "Hilfe", the third menu, after "Ansicht".
 open_hilfe_menu() {
     click "$((MX + 111))" "$((MY + MENU_H / 2))"
-    settle 0.3
+    poll 5000 menu_popup_up 111
 }
 
 # Menu "Hilfe" -> "Hilfe".
 open_help() {
-    local run=$1
-    open_hilfe_menu
+    open_hilfe_menu || return 1
     key Down Return
     if poll 10000 help_up; then HELP=$FOUND; else HELP=; fi
     [ -n "$HELP" ]
@@ -209,7 +220,7 @@ info_up() { find_window "$APP" "Infos..." 292 197; }
 
 # Menu "Hilfe" -> "Info...".
 open_info() {
-    open_hilfe_menu
+    open_hilfe_menu || return 1
     key Down Down Return
     if poll 10000 info_up; then INFO=$FOUND; else INFO=; fi
     [ -n "$INFO" ]

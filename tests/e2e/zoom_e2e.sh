@@ -59,14 +59,15 @@ two_windows() {
 start_main() {
     local run=$1
     check "$run: the start screen and the main window appear" poll 20000 two_windows || return 1
+    # Placed by the window manager before the click.
     poll 5000 is_active "$START"
-    settle 0.3
+    poll 5000 steady "$START"
     wgeom "$START"
     ZOOM_W=$WW ZOOM_H=$WH
     click "$((WX + 277 * WW / 339))" "$((WY + 236 * WH / 291))"
     check "$run: Start hides the start screen" poll 10000 unmapped "$START" || return 1
     check "$run: the main window is maximised" poll 10000 maximised "$MAIN" || return 1
-    settle 0.5
+    poll 5000 eval 'wgeom "$MAIN" && [ "$WW" = "$SCREEN_W" ] && steady "$MAIN"'
     wgeom "$MAIN"
     MX=$WX MY=$WY MW=$WW MH=$WH
 }
@@ -162,8 +163,7 @@ run_fit() {
     # 1920 x 1080 without a panel: 150 %, the desktop's factor left aside.
     check "$run: the start screen was 150 % of its size (${ZOOM_W}x$ZOOM_H)" \
         eval '[ $((ZOOM_W * 100 / 339)) -ge 149 ] && [ $((ZOOM_W * 100 / 339)) -le 150 ]'
-    shot fit
-    check "$run: the diagram box is found" find_diagram $((MX + 450)) || return
+    check "$run: the diagram box is found" poll 5000 eval 'shot fit && find_diagram $((MX + 450))' || return
     local menu=$((BY - MY - 152 * 3 / 2))
     check "$run: the menu bar above the layout (${menu} px)" [ "$menu" -ge 15 -a "$menu" -le 60 ]
     check "$run: the layout's width fits (${MW} >= 993 x 1.5)" [ "$((MW * 2))" -ge $((993 * 3)) ]
