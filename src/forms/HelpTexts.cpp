@@ -34,15 +34,15 @@ constexpr std::string_view kHelpText =
     "\"Datei → Aktualisieren\", oder mit dem Schieberegler;\r"
     "bis dahin ist das geänderte Feld getönt. Der Regler\r"
     "stellt den Winkel ein: Pfeiltasten 1°, Bild auf/ab 2°,\r"
-    "Pos1/Ende 0° und 360°. Unter \"Graph zeichnen\" wächst\r"
-    "der Graph schrittweise, entsteht sofort mit dem Knopf\r"
-    "\"Graph zeichnen\" oder bleibt aus. \"Neu\" setzt Anzahl 4,\r"
-    "Länge 3 und 0° ein und leert den Graphen. Im Menü\r"
-    "\"Ansicht\" schaltet man \"Theoriekurve\", \"Pfeilspitzen\",\r"
+    "Pos1/Ende 0° und 360°. \"Graph schrittweise zeichnen\" lässt\r"
+    "den Graphen wachsen, \"Graph sofort zeichnen\" zeichnet ihn\r"
+    "mit dem Knopf \"Graph zeichnen\", \"Graph nicht zeichnen\" nie.\r"
+    "\"Neu\" setzt Anzahl 4, Länge 3 und 0° ein und leert den\r"
+    "Graphen. \"Ansicht\" schaltet \"Theoriekurve\", \"Pfeilspitzen\",\r"
     "\"Graph an das Maximum anpassen\" und \"Bei Eingabe\r"
-    "aktualisieren\". \"Bild kopieren\" (Strg+Umschalt+C) und\r"
-    "\"Bild speichern...\" (Strg+S) stehen in \"Datei\". Für den\r"
-    "Beamer: orbisk --zoom fit oder --zoom 150 vergrößert \"Orbisk\".";
+    "aktualisieren\" (dann sofort, ungetönt). \"Bild kopieren\"\r"
+    "(Strg+Umschalt+C) und \"Bild speichern...\" (Strg+S) in\r"
+    "\"Datei\". orbisk --zoom fit oder --zoom 150 vergrößert \"Orbisk\".";
 
 constexpr std::string_view kInfoText =
     "Infos zu                         \r"
@@ -57,7 +57,8 @@ constexpr std::string_view kInfoText =
 // The boxes whose value waits for the next refresh say how to get there.
 constexpr ToolTipText kToolTips[] = {
     {"ComboBox1", "Anzahl der Zeiger, 1 bis 6 — übernehmen mit Strg+F5, F5 oder dem Schieberegler"},
-    {"Edit3", "Länge der Zeiger, höchstens 10 — übernehmen mit Strg+F5, F5 oder dem Schieberegler"},
+    {"Edit3", "Länge der Zeiger, beim Aktualisieren höchstens 10 (der Knopf \"Graph zeichnen\" nimmt jede) — "
+              "übernehmen mit Strg+F5, F5 oder dem Schieberegler"},
     {"CheckBox1", "Den roten resultierenden Zeiger zeichnen — übernehmen mit Strg+F5, F5 oder dem "
                   "Schieberegler"},
     {"TrackBar1", "Winkel zwischen benachbarten Zeigern (Phasendifferenz), 0° bis 360° — wirkt sofort; "
