@@ -100,11 +100,10 @@ void BM_SavePicture(benchmark::State& state)
     window.form.Button1click();
     QTemporaryDir scratch;
     const QString path = QDir(scratch.path()).filePath("bild.png");
-    SetSaveFileChooser([&](QWidget*, const QString&) { return path; });
+    const SaveFileChooserScope answer{[&](QWidget*, const QString&) { return path; }};
     QAction* save = window.form.findChild<QAction*>("BildSpeichern1");
     for (auto _ : state)
         save->trigger();
-    SetSaveFileChooser({});
 }
 BENCHMARK(BM_SavePicture)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "platform/Error.h"
 #include "platform/ImageFile.h"
@@ -246,6 +249,32 @@ TEST(ImageFile, PicturesAreSuggestedInThePicturesFolderElseAtHome)
     dirs.write("XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
     dirs.close();
     EXPECT_EQ(PicturesFolder(), home.filePath("Bilder"));
+}
+
+TEST(SaveFileChoosers, TheInnermostLivingScopeAnswersAndAnEmptyOneIsRefused)
+{
+    const auto answering = [](const char* name) {
+        return [name](QWidget*, const QString&) { return QString::fromUtf8(name); };
+    };
+    for (const bool endInnerFirst : {true, false}) {
+        SCOPED_TRACE(endInnerFirst ? "inner ends first" : "outer ends first");
+        const SaveFileChooserScope base{answering("base")};
+        auto outer = std::make_unique<SaveFileChooserScope>(answering("outer"));
+        auto inner = std::make_unique<SaveFileChooserScope>(answering("inner"));
+        EXPECT_EQ(ChooseSaveFile(nullptr, {}), "inner");
+        (endInnerFirst ? inner : outer).reset();
+        EXPECT_EQ(ChooseSaveFile(nullptr, {}), endInnerFirst ? "outer" : "inner");
+        try {
+            const SaveFileChooserScope empty{SaveFileChooser{}};
+            ADD_FAILURE() << "an empty chooser was taken";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_EQ(std::string(error.what()), "SaveFileChooserScope: empty save file chooser");
+        }
+        EXPECT_EQ(ChooseSaveFile(nullptr, {}), endInnerFirst ? "outer" : "inner") << "the refused one left nothing";
+        inner.reset();
+        outer.reset();
+        EXPECT_EQ(ChooseSaveFile(nullptr, {}), "base");
+    }
 }
 
 } // namespace

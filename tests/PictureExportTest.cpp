@@ -26,16 +26,15 @@ enum GraphMode { StepByStep = 0, WholeCurve = 1, NoGraph = 2 };
 // Answers the save dialog at once with a set path and keeps what it was
 // offered.
 struct SaveAnswer {
-    explicit SaveAnswer(QString answer) : path(std::move(answer))
-    {
-        SetSaveFileChooser([this](QWidget*, const QString& suggested) {
-            offered.push_back(suggested);
-            return path;
-        });
-    }
-    ~SaveAnswer() { SetSaveFileChooser({}); }
+    explicit SaveAnswer(QString answer) : path(std::move(answer)) {}
     QString path;
     QStringList offered;
+
+private:
+    SaveFileChooserScope scope_{[this](QWidget*, const QString& suggested) {
+        offered.push_back(suggested);
+        return path;
+    }};
 };
 
 QStringList Entries(const QString& folder)

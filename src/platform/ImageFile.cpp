@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/Error.h"
 
@@ -37,10 +39,15 @@ QString ReasonOf(const QFileDevice& file)
     return FileErrorReason(file.errorString());
 }
 
-SaveFileChooser& Chooser()
+struct InstalledChooser {
+    const SaveFileChooserScope* scope;
+    SaveFileChooser chooser;
+};
+
+std::vector<InstalledChooser>& Choosers()
 {
-    static SaveFileChooser chooser;
-    return chooser;
+    static std::vector<InstalledChooser> choosers;
+    return choosers;
 }
 
 // Qt's save dialog, with our ending added before the dialog looks for a
@@ -152,12 +159,25 @@ QString PicturesFolder()
     return QDir::homePath();
 }
 
-void SetSaveFileChooser(SaveFileChooser chooser) { Chooser() = std::move(chooser); }
+SaveFileChooserScope::SaveFileChooserScope(SaveFileChooser chooser)
+{
+    if (!chooser)
+        throw std::invalid_argument("SaveFileChooserScope: empty save file chooser");
+    Choosers().push_back({this, std::move(chooser)});
+}
+
+SaveFileChooserScope::~SaveFileChooserScope()
+{
+    std::erase_if(Choosers(), [this](const InstalledChooser& installed) { return installed.scope == this; });
+}
 
 QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath)
 {
-    if (Chooser())
-        return Chooser()(parent, suggestedPath);
+    if (!Choosers().empty()) {
+        // A copy: the chooser may end its own scope.
+        const SaveFileChooser chooser = Choosers().back().chooser;
+        return chooser(parent, suggestedPath);
+    }
     return AskWithDialog(parent, suggestedPath);
 }
 

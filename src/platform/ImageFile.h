@@ -29,9 +29,19 @@ QString PicturesFolder();
 // Asks for the file to save a picture in, starting at the suggested path.
 // An empty result means the user cancelled. By default Qt's own save dialog,
 // which asks before replacing a file; tests install a chooser that answers
-// at once, an empty chooser restores the dialog.
+// at once, for as long as a scope lives.
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
-void SetSaveFileChooser(SaveFileChooser chooser);
+
+// Scopes nest: the innermost living one answers, whatever order they end
+// in. An empty chooser is refused at once, naming this class.
+class SaveFileChooserScope {
+public:
+    explicit SaveFileChooserScope(SaveFileChooser chooser);
+    ~SaveFileChooserScope();
+    SaveFileChooserScope(const SaveFileChooserScope&) = delete;
+    SaveFileChooserScope& operator=(const SaveFileChooserScope&) = delete;
+};
+
 QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath);
 
 } // namespace orbisk
