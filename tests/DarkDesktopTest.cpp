@@ -94,14 +94,19 @@ TEST(PicturePalette, IsTheDesktopsUnlessThatIsDark)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(IsDarkPalette(c.desktop), c.dark);
-        const QPalette picture = PicturePalette(c.desktop);
-        EXPECT_EQ(picture.color(QPalette::Window), c.window);
-        EXPECT_EQ(picture.color(QPalette::WindowText), c.windowText);
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text})
-            EXPECT_EQ(PictureColor(c.desktop, role), picture.color(role)) << role;
+        EXPECT_EQ(PictureColor(c.desktop, QPalette::Window), c.window);
+        EXPECT_EQ(PictureColor(c.desktop, QPalette::WindowText), c.windowText);
+        // On a dark desktop the light palette is Qt's own, every role of it.
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            EXPECT_EQ(PictureColor(c.desktop, r), (c.dark ? qtLight : c.desktop).color(r)) << role;
+        }
     }
-    // On a dark desktop the light palette is Qt's own, every role of it.
-    EXPECT_EQ(PicturePalette(DarkPalette()), qtLight);
+    // A control on a picture takes all of it, in every colour group.
+    const DesktopPalette dark(DarkPalette());
+    QWidget control;
+    UsePicturePalette(&control);
+    EXPECT_EQ(control.palette(), qtLight);
 }
 
 TEST(PicturePalette, CanvasDrawsOnLightPaperWithBlackInkOnADarkBox)

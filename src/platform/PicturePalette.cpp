@@ -94,11 +94,6 @@ bool IsDarkPalette(const QPalette& palette)
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
-QPalette PicturePalette(const QPalette& desktop)
-{
-    return IsDarkPalette(desktop) ? LightPalette() : desktop;
-}
-
 QColor PictureColor(const QPalette& desktop, QPalette::ColorRole role)
 {
     return IsDarkPalette(desktop) ? LightPalette().color(role) : desktop.color(role);

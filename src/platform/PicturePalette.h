@@ -13,10 +13,8 @@ namespace orbisk {
 // for, so that the ink stays visible.
 bool IsDarkPalette(const QPalette& palette);
 
-// The palette a picture area uses on a desktop with this palette.
-QPalette PicturePalette(const QPalette& desktop);
-
-// One colour of it; cheap enough for every drawing step.
+// One colour of the palette a picture area uses on a desktop with this
+// palette; cheap enough for every drawing step.
 QColor PictureColor(const QPalette& desktop, QPalette::ColorRole role);
 
 // Gives a control that lies on a picture the picture's palette, with the
