@@ -32,7 +32,7 @@ using testing::Find;
 
 QString Displayed(std::string_view text)
 {
-    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString lines = FromUtf8(text);
     lines.replace(u'\r', u'\n');
     return lines;
 }

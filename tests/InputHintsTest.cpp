@@ -18,14 +18,13 @@
 
 #include "forms/HelpTexts.h"
 #include "forms/PendingInput.h"
+#include "platform/Controls.h"
 #include "MainWindowControls.h"
 
 namespace orbisk {
 namespace {
 
 using testing::Find;
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 const QString& Hint()
 {

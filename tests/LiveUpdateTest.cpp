@@ -7,6 +7,7 @@
 #include "forms/HelpTexts.h"
 #include "forms/Unit1.h"
 #include "MainWindowControls.h"
+#include "platform/Controls.h"
 
 namespace orbisk {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(LiveUpdate, PickingACountAndTickingTheBoxRefresh)
 
 TEST_F(LiveUpdate, NoInputIsMarkedAsWaitingForARefresh)
 {
-    const QString hint = QString::fromUtf8(PendingInputHint().data(), qsizetype(PendingInputHint().size()));
+    const QString hint = FromUtf8(PendingInputHint());
     const auto marked = [&](QWidget* box) { return box->toolTip().contains(hint); };
     set("4", "3");
     form->Button1click();

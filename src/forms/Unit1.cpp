@@ -10,6 +10,7 @@
 #include "model/PhasorChain.h"
 #include "model/Theory.h"
 #include "model/TypedInput.h"
+#include "platform/Controls.h"
 #include "platform/Guard.h"
 #include "platform/ImageFile.h"
 #include "platform/PicturePalette.h"
@@ -34,8 +35,6 @@ void ShowWindow(QWidget* window)
     window->raise();
     window->activateWindow();
 }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())

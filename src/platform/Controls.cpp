@@ -31,7 +31,7 @@ void Label::fitToText()
 
 void Label::setLines(std::string_view text)
 {
-    QString lines = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString lines = FromUtf8(text);
     lines.replace(u'\r', u'\n');
     if (lines == this->text())
         return;

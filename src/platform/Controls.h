@@ -10,6 +10,12 @@
 
 namespace orbisk {
 
+// The program's own texts are UTF-8 literals.
+inline QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 // A label that paints an opaque background and sizes itself to its text.
 class Label : public QLabel {
     Q_OBJECT
