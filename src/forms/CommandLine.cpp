@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -78,16 +79,13 @@ const char* const QtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sy
 
 QStringView OptionName(const QString& argument) { return QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1); }
 
-bool IsFlag(const QString& argument)
+// Whether the argument names one of the options that take no value.
+bool IsFlag(const QString& argument, const std::vector<QCommandLineOption>& options)
 {
     const QStringView name = OptionName(argument);
-    for (const char* flag : {"h", "help", "v", "version"})
-        if (name == QLatin1String(flag))
-            return true;
-    for (const char* flag : QtFlags)
-        if (name == QLatin1String(flag))
-            return true;
-    return false;
+    return std::ranges::any_of(options, [&](const QCommandLineOption& option) {
+        return option.valueName().isEmpty() && option.names().contains(name);
+    });
 }
 
 // The argument that named an option, as the user typed it.
@@ -112,11 +110,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("PROZENT"));
-    parser.addOptions({help, version, zoom});
+    std::vector<QCommandLineOption> options{help, version, zoom};
     for (const char* name : QtOptionsWithValue)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+        options.emplace_back(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     for (const char* name : QtFlags)
-        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+        options.emplace_back(QString::fromLatin1(name));
+    for (const QCommandLineOption& option : options)
+        parser.addOption(option);
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -125,7 +125,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         // Otherwise a flag was given a value, or the last option lacks one.
         for (const QString& argument : arguments.mid(1)) {
             const QString bare = argument.section(u'=', 0, 0);
-            if (argument.startsWith(u'-') && argument.contains(u'=') && IsFlag(bare))
+            if (argument.startsWith(u'-') && argument.contains(u'=') && IsFlag(bare, options))
                 return UsageError(QStringLiteral("Die Option %1 nimmt keinen Wert an.").arg(Quoted(bare)));
         }
         return UsageError(QStringLiteral("Nach %1 fehlt der Wert.").arg(Quoted(arguments.last())));
