@@ -4,10 +4,9 @@
 # valid together, the compressed manual page rendered without a warning, the
 # launcher handing on its options, and every icon as large as its folder says.
 #
-#   package_test.sh BUILD_DIR
+#   package_test.sh PACKAGE_DIR    (where cpack put the .deb)
 set -uo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
-build=$(readlink -f "$1")
+[ $# -eq 1 ] || { echo "usage: $0 PACKAGE_DIR" >&2; exit 2; }
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-package.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -26,12 +25,8 @@ check() {
     fi
 }
 
-if ! (cd "$tmp" && cpack --config "$build/CPackConfig.cmake" -B "$tmp/pkg") >"$tmp/cpack.log" 2>&1; then
-    echo "FAIL: cpack builds the package"
-    tail -n 20 "$tmp/cpack.log"
-    exit 1
-fi
-deb=$(find "$tmp/pkg" -maxdepth 1 -name 'orbisk_*.deb')
+deb=$(find "$1" -maxdepth 1 -name 'orbisk_*.deb')
+[ -n "$deb" ] || { echo "FAIL: no orbisk_*.deb in $1"; exit 1; }
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
 

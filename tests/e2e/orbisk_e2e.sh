@@ -6,8 +6,8 @@
 #   orbisk_e2e.sh EXECUTABLE LOGO_BMP BUILD_DIR SOURCE_DIR
 #
 # Three runs: with the logo, without it (the error box), and from the Debian
-# package built from BUILD_DIR, unpacked into a scratch root and started
-# through its launcher. Exit status 0 when every check passed, 1 otherwise,
+# package that the test package_build put into BUILD_DIR/test-package,
+# unpacked into a scratch root and started through its launcher. Exit status 0 when every check passed, 1 otherwise,
 # 77 when no X server can be started, or xfwm4 or metacity where asked for.
 #
 # E2E_WM: the window manager, openbox (the default), xfwm4 with Xfce's
@@ -31,8 +31,8 @@ EXE=$(readlink -f "$1")
 LOGO=$(readlink -f "$2")
 BUILD=$(readlink -f "$3")
 SOURCE=$(readlink -f "$4")
-e2e_begin e2e xmessage cpack dpkg-deb desktop-file-validate
-for file in "$EXE" "$LOGO" "$BUILD/CPackConfig.cmake"; do
+e2e_begin e2e xmessage dpkg-deb
+for file in "$EXE" "$LOGO"; do
     [ -e "$file" ] || { echo "missing: $file" >&2; exit 1; }
 done
 E2E_WM=${E2E_WM:-openbox}
@@ -600,15 +600,10 @@ run_without_logo() {
 # --- run 3: from the Debian package ------------------------------------------
 
 run_from_package() {
-    local run=package pkg=$E2E_TMP/pkg root="$E2E_TMP/root with space" deb
-    mkdir -p "$pkg" "$root"
-    if ! (cd "$pkg" && timeout 240 cpack --config "$BUILD/CPackConfig.cmake" -B "$pkg") >"$E2E_TMP/cpack.log" 2>&1; then
-        fail "$run: cpack builds the package" "$(tail -5 "$E2E_TMP/cpack.log")"
-        return
-    fi
-    deb=$(find "$pkg" -maxdepth 1 -name 'orbisk_*.deb' | head -n 1)
-    check "$run: cpack builds orbisk_<version>_<arch>.deb" [ -n "$deb" ] || return
-    [ -n "$deb" ] || return
+    local run=package root="$E2E_TMP/root with space" deb
+    mkdir -p "$root"
+    deb=$(find "$BUILD/test-package" -maxdepth 1 -name 'orbisk_*.deb' 2>/dev/null | head -n 1)
+    check "$run: orbisk_<version>_<arch>.deb is in $BUILD/test-package (the test package_build)" [ -n "$deb" ] || return
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     check "$run: the package is named orbisk" [ "$(dpkg-deb -f "$deb" Package)" = orbisk ]
@@ -622,13 +617,7 @@ run_from_package() {
     check "$run: the 64-pixel icon is the one the build drew" cmp -s "$BUILD/icons/64x64/apps/orbisk.png" "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png"
     check "$run: the desktop entry is packaging/org.example.orbisk.desktop" \
         cmp -s "$SOURCE/packaging/org.example.orbisk.desktop" "$root/usr/share/applications/org.example.orbisk.desktop"
-    check "$run: the icon is 64 x 64" \
-        eval '[ "$(identify -format %wx%h "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png" 2>/dev/null)" = 64x64 ]'
-    local entry=$root/usr/share/applications/org.example.orbisk.desktop validation valid=yes
-    validation=$(desktop-file-validate "$entry" 2>&1) || valid=no
-    validation=${validation//"$entry: "/}
-    grep -q -E "(error|warning):" <<<"$validation" && valid=no
-    check "$run: the desktop entry is valid (${validation//$'\n'/ })" [ "$valid" = yes ]
+    local entry=$root/usr/share/applications/org.example.orbisk.desktop
     check "$run: the desktop entry starts orbisk from the Education/Science/Physics menu" \
         eval 'grep -qx "Exec=orbisk" "$entry" && grep -qx "Icon=orbisk" "$entry" && grep -qx "Categories=Education;Science;Physics;" "$entry" && grep -qx "Terminal=false" "$entry"'
 
