@@ -2,6 +2,7 @@
 
 #include "forms/CommandLine.h"
 #include "MainWindowControls.h"
+#include "platform/Zoom.h"
 
 namespace orbisk {
 namespace {

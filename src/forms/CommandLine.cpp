@@ -1,12 +1,12 @@
 #include "forms/CommandLine.h"
 
 #include <QCommandLineParser>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include "platform/Zoom.h"
 
 namespace orbisk {
 
@@ -160,24 +160,11 @@ int FitZoomPercent(QSize available, qreal devicePixelRatio)
     return MinZoom;
 }
 
-void ApplyZoom(int percent) { qputenv("QT_SCALE_FACTOR", QByteArray::number(percent / 100.0, 'g', 6)); }
-
 namespace {
-// The screen can only be asked through an application object, and the scale
-// factor only set before one exists: a short-lived one asks, on the display
-// and platform the real one will use, at the screen's own ratio, since the
-// zoom replaces the desktop's factor.
 int ProbeFitZoom(int argc, char** argv)
 {
-    qunsetenv("QT_SCALE_FACTOR");
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    QGuiApplication probe(count, arguments.data());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return MinZoom;
-    return FitZoomPercent(screen->availableGeometry().size(), screen->devicePixelRatio());
+    const std::optional<ScreenArea> screen = ProbePrimaryScreen(argc, argv);
+    return screen ? FitZoomPercent(screen->available, screen->devicePixelRatio) : MinZoom;
 }
 } // namespace
 

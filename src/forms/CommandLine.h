@@ -45,11 +45,6 @@ inline constexpr QSize FrameAllowance(8, 32);
 // below 100 (the window scrolls then) nor above 400.
 int FitZoomPercent(QSize available, qreal devicePixelRatio);
 
-// Sets Qt's scale factor to the zoom, in place of the desktop's; the
-// screen's own ratio still applies. Must run before the application object
-// exists.
-void ApplyZoom(int percent);
-
 // The whole command line before the application object: prints help,
 // version or a usage error and returns the exit status when the program is
 // to end; otherwise applies the zoom (for "fit" the screen is asked first)
