@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/NestedScopes.h"
+
 namespace orbisk {
 
 namespace {
@@ -22,14 +24,9 @@ QString& Title()
     return title;
 }
 
-struct InstalledSink {
-    const ErrorBoxSinkScope* scope;
-    ErrorBoxSink sink;
-};
-
-std::vector<InstalledSink>& Sinks()
+NestedScopes<ErrorBoxSink>& Sinks()
 {
-    static std::vector<InstalledSink> sinks;
+    static NestedScopes<ErrorBoxSink> sinks;
     return sinks;
 }
 } // namespace
@@ -38,12 +35,12 @@ ErrorBoxSinkScope::ErrorBoxSinkScope(ErrorBoxSink sink)
 {
     if (!sink)
         throw std::invalid_argument("ErrorBoxSinkScope: empty error box sink");
-    Sinks().push_back({this, std::move(sink)});
+    Sinks().install(this, std::move(sink));
 }
 
 ErrorBoxSinkScope::~ErrorBoxSinkScope()
 {
-    std::erase_if(Sinks(), [this](const InstalledSink& installed) { return installed.scope == this; });
+    Sinks().remove(this);
 }
 
 namespace {
@@ -152,8 +149,8 @@ void ShowErrorBox(const std::string& message)
         ~Closed() { boxOpen = false; }
     } closed;
     const QString text = ErrorBoxText(message);
-    // A copy: the sink may end its own scope while it runs (a nested loop).
-    const ErrorBoxSink sink = Sinks().empty() ? ErrorBoxSink(ShowMessageBox) : Sinks().back().sink;
+    // The sink may end its own scope while it runs (a nested loop).
+    const ErrorBoxSink sink = Sinks().innermostOr(ShowMessageBox);
     sink(ApplicationTitle(), text);
 }
 

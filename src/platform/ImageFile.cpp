@@ -8,9 +8,9 @@
 
 #include <cerrno>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/Error.h"
+#include "platform/NestedScopes.h"
 
 namespace orbisk {
 
@@ -39,14 +39,9 @@ QString ReasonOf(const QFileDevice& file)
     return FileErrorReason(file.errorString());
 }
 
-struct InstalledChooser {
-    const SaveFileChooserScope* scope;
-    SaveFileChooser chooser;
-};
-
-std::vector<InstalledChooser>& Choosers()
+NestedScopes<SaveFileChooser>& Choosers()
 {
-    static std::vector<InstalledChooser> choosers;
+    static NestedScopes<SaveFileChooser> choosers;
     return choosers;
 }
 
@@ -163,22 +158,17 @@ SaveFileChooserScope::SaveFileChooserScope(SaveFileChooser chooser)
 {
     if (!chooser)
         throw std::invalid_argument("SaveFileChooserScope: empty save file chooser");
-    Choosers().push_back({this, std::move(chooser)});
+    Choosers().install(this, std::move(chooser));
 }
 
 SaveFileChooserScope::~SaveFileChooserScope()
 {
-    std::erase_if(Choosers(), [this](const InstalledChooser& installed) { return installed.scope == this; });
+    Choosers().remove(this);
 }
 
 QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath)
 {
-    if (!Choosers().empty()) {
-        // A copy: the chooser may end its own scope.
-        const SaveFileChooser chooser = Choosers().back().chooser;
-        return chooser(parent, suggestedPath);
-    }
-    return AskWithDialog(parent, suggestedPath);
+    return Choosers().innermostOr(AskWithDialog)(parent, suggestedPath);
 }
 
 } // namespace orbisk
