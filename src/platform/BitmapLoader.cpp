@@ -57,7 +57,13 @@ public:
     {
     }
 
-    explicit Input(int fd) : fd_(fd), buffer_(std::size_t(InputBufferBytes)), data_(buffer_.data()) {}
+    Input(int fd, std::int64_t fileSize)
+        : fd_(fd), buffer_(std::size_t(InputBufferBytes)), data_(buffer_.data()), total_(fileSize)
+    {
+    }
+
+    // How many bytes the data has in all, as far as known before reading.
+    std::int64_t Total() const { return fd_ >= 0 ? total_ : length_; }
 
     // Makes n bytes from the read position available, fewer only where the
     // data ends; returns how many there are.
@@ -108,6 +114,7 @@ private:
     std::int64_t start_ = 0;  // offset of data_[0]
     std::int64_t length_ = 0; // bytes in data_
     std::int64_t position_ = 0;
+    std::int64_t total_ = 0;
 };
 
 // One colour channel of a 16- or 32-bit pixel.
@@ -408,6 +415,10 @@ QImage Decode(Input& in)
     const unsigned char* p = in.Here();
     const Layout l = ParseLayout(p, size);
     Palette palette(p, l);
+    // Plain rows have a known length: data too short for them fails before
+    // a large image is made for it.
+    if (!l.Rle && l.PixelOffset + l.Height * l.Stride > in.Total())
+        ThrowStreamRead();
 
     QImage image(int(l.Width), int(l.Height), l.Alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull())
@@ -456,7 +467,7 @@ QImage LoadBitmapFile(const std::string& fileName)
     struct stat status {};
     if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         throw cannotOpen();
-    Input in(file.Get());
+    Input in(file.Get(), status.st_size);
     return Decode(in);
 }
 
