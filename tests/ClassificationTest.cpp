@@ -142,9 +142,13 @@ TEST(ClassifyChain, FromLengthThreeOnTheFixedThresholdRulesHoldExactly)
                 EXPECT_EQ(chain.Magnitude, fixed.magnitude);
                 // A negative length reads as its positive twin, whose chain is
                 // the mirror image with the same tip lengths.
-                const ChainVerdict expected =
+                ChainVerdict expected =
                     length > 0 ? fixed.verdict
                                : FixedThresholdRules(EvaluatePhasorChain(count, -length, d), previous).verdict;
+                // One vector is straight at every angle, where its tip's length
+                // rounds back to L or not.
+                if (count == 1)
+                    expected.Maximum = PrincipalMaximumText;
                 const ChainVerdict verdict = ClassifyChain(chain, previous);
                 EXPECT_EQ(verdict.Maximum, expected.Maximum);
                 EXPECT_EQ(verdict.Minimum, expected.Minimum);
@@ -159,6 +163,62 @@ TEST(ClassifyChain, FromLengthThreeOnTheFixedThresholdRulesHoldExactly)
     EXPECT_GT(minima, 4u * 15);
     EXPECT_GE(principal, 4u * 6 * 2);
     EXPECT_GE(intermediate, 4u * 10);
+}
+
+// The straight chain compared exactly, as before the tolerance.
+std::string ExactMaximumRule(const PhasorChain& chain)
+{
+    std::string maximum;
+    for (std::size_t k = 0; k < chain.VectorCount; ++k) {
+        maximum.clear();
+        const Extended vectorsSoFar = static_cast<Extended>(k + 1);
+        if (IsIntermediateMaximum(vectorsSoFar, chain.AngleDegrees))
+            maximum = IntermediateMaximumText;
+        if (chain.Vectors[k].TipMagnitude == std::fabs(chain.Length) * vectorsSoFar)
+            maximum = PrincipalMaximumText;
+    }
+    return maximum;
+}
+
+const Extended ShortAndLongLengths[] = {0.05L, 0.1L, 0.25L, 0.75L, 1, 2.5L, 3, 7, 10, -0.1L, -1, -3};
+
+// One vector draws the same picture at every angle: a whole wave, never a
+// minimum, whatever its length but 0.
+TEST(ClassifyChain, OneVectorIsThePrincipalMaximumAtEveryAngle)
+{
+    for (const Extended length : ShortAndLongLengths) {
+        int roundedAway = 0;
+        for (int d = 0; d <= 360; ++d) {
+            SCOPED_TRACE(::testing::Message() << "L " << static_cast<double>(length) << " d " << d);
+            const PhasorChain chain = EvaluatePhasorChain(1, length, d);
+            roundedAway += chain.Vectors[0].TipMagnitude != std::fabs(length);
+            for (const ChainVerdict& previous : {ChainVerdict{}, ChainVerdict{IntermediateMaximumText, MinimumText}}) {
+                const ChainVerdict verdict = ClassifyChain(chain, previous);
+                EXPECT_EQ(verdict.Maximum, PrincipalMaximumText);
+                EXPECT_EQ(verdict.Minimum, "");
+            }
+        }
+        if (length == 1) {
+            EXPECT_GT(roundedAway, 0) << "the case the tolerance is for";
+        }
+    }
+    EXPECT_EQ(ClassifyChain(EvaluatePhasorChain(1, 0, 45), {}).Maximum, "") << "no wave";
+}
+
+// The tolerance changes nothing where more vectors are bent or straight.
+TEST(ClassifyChain, FromTwoVectorsOnTheStraightChainIsComparedAsExactly)
+{
+    int principal = 0;
+    for (const Extended length : ShortAndLongLengths)
+        for (int count = 2; count <= 6; ++count)
+            for (int d = 0; d <= 360; ++d) {
+                SCOPED_TRACE(::testing::Message() << "L " << static_cast<double>(length) << " N " << count << " d " << d);
+                const PhasorChain chain = EvaluatePhasorChain(count, length, d);
+                const std::string expected = ExactMaximumRule(chain);
+                EXPECT_EQ(ClassifyChain(chain, {}).Maximum, expected);
+                principal += expected == PrincipalMaximumText;
+            }
+    EXPECT_GT(principal, 0);
 }
 
 // --------------------------------------------------------- secondary maxima

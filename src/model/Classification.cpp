@@ -19,6 +19,16 @@ constexpr MaximumRow IntermediateMaxima[] = {
     {6, 87},  {6, 149}, {6, 211}, {6, 273},
 };
 
+// The tip of vectors all pointing the same way lies |L| x (k + 1) from the
+// origin, but a single vector's L (cos^2 + sin^2) does not round back to L at
+// every angle. A few ulps do not make a chain bent; a length of 0 is never
+// straight.
+bool IsStraightChain(Extended tip, Extended straight)
+{
+    constexpr Extended Tolerance = 0x1p-40L;
+    return tip == straight || (straight > 0 && std::fabs(tip - straight) <= Tolerance * straight);
+}
+
 } // namespace
 
 bool IsIntermediateMaximum(Extended vectorsSoFar, Extended angleDegrees)
@@ -52,7 +62,7 @@ ChainVerdict ClassifyChain(const PhasorChain& chain, ChainVerdict verdict)
         const Extended vectorsSoFar = static_cast<Extended>(k + 1);
         if (IsIntermediateMaximum(vectorsSoFar, angle))
             verdict.Maximum = IntermediateMaximumText;
-        if (tip == magnitudeOfLength * vectorsSoFar)
+        if (IsStraightChain(tip, magnitudeOfLength * vectorsSoFar))
             verdict.Maximum = PrincipalMaximumText;
     }
     return verdict;
