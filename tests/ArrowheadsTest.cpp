@@ -1,6 +1,8 @@
 #include <QImage>
 
+#include <cmath>
 #include <initializer_list>
+#include <numbers>
 
 #include "drawing/PhasorDiagram.h"
 #include "model/PhasorChain.h"
@@ -23,18 +25,19 @@ protected:
     }
 
     // The chain and resultant on both boxes, with heads on the second.
-    void draw(Extended count, Extended angle, bool resultant)
+    void draw(Extended count, Extended angle, bool resultant, Extended length = 3)
     {
-        const DiagramPixels pixels = ComputeDiagramPixels(EvaluatePhasorChain(count, 3, angle));
+        const PhasorChain chain = EvaluatePhasorChain(count, length, angle);
+        const DiagramPixels pixels = ComputeDiagramPixels(chain);
         for (PaintBox* box : {&plain, &headed}) {
             box->erase();
             Canvas& canvas = box->canvas();
             DrawPhasorChain(canvas, pixels);
             if (box == &headed)
-                DrawChainArrowheads(canvas, pixels);
+                DrawChainArrowheads(canvas, chain, pixels);
             DrawResultant(canvas, pixels, resultant);
             if (box == &headed)
-                DrawResultantArrowhead(canvas, pixels, resultant);
+                DrawResultantArrowhead(canvas, chain, pixels, resultant);
         }
     }
 
@@ -93,12 +96,82 @@ TEST_F(Arrowheads, TheResultantGetsARedOneOnlyWhenDrawn)
     EXPECT_EQ(CountPixels(&headed, headed.rect(), IsRed), 0);
 }
 
-TEST_F(Arrowheads, NoneForAVectorShorterThanAPixel)
+TEST_F(Arrowheads, NoneOnAStrokeShorterThanADotAndShortOnesShrink)
 {
-    const DiagramPixels pixels = ComputeDiagramPixels(EvaluatePhasorChain(1, 0.01L, 0));
-    DrawChainArrowheads(headed.canvas(), pixels);
-    DrawResultantArrowhead(headed.canvas(), pixels, true);
-    EXPECT_TRUE(testing::IsBlank(&headed));
+    struct Case {
+        Extended length; // one vector at 0 degrees, 30 pixels a unit
+        int drawn;       // its stroke in pixels
+    };
+    const Case cases[] = {{0.01L, 0}, {0.1L, 3}, {0.15L, 4}, {0.5L, 15}, {3, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        draw(1, 0, true, c.length);
+        const QPoint tip(150 + c.drawn, 280);
+        const int anywhere = changed({tip}, true) + changed({tip}, false);
+        if (c.drawn < 6) {
+            EXPECT_EQ(anywhere, 0);
+            continue;
+        }
+        EXPECT_GT(anywhere, 0);
+        // Nothing of the head beyond 40 % of the stroke, or 10 pixels, from
+        // its tip (plus the red pen's second pixel).
+        const double reach = std::min(10.0, 0.4 * c.drawn) + 1.5;
+        for (int y = 0; y < plain.image().height(); ++y) {
+            for (int x = 0; x < plain.image().width(); ++x) {
+                if (plain.image().pixel(x, y) != headed.image().pixel(x, y)) {
+                    ASSERT_LE(std::hypot(x - tip.x(), y - tip.y()), reach) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(ArrowheadEnds, ReachTenPixelsOrFortyPercentOfTheStroke)
+{
+    struct Case {
+        int drawn;
+        double head; // 0: no head
+    };
+    const Case cases[] = {{0, 0}, {5, 0}, {6, 2.4}, {15, 6}, {25, 10}, {90, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        const QPoint tip(100 + c.drawn, 50);
+        const auto ends = ArrowheadEnds({100, 50}, tip, 1, 0);
+        ASSERT_EQ(ends.has_value(), c.head > 0);
+        if (!ends)
+            continue;
+        for (const QPointF& end : *ends) {
+            EXPECT_NEAR(std::hypot(end.x() - tip.x(), end.y() - tip.y()), c.head, 1e-9);
+            EXPECT_LT(end.x(), tip.x()) << "pointing back";
+        }
+        EXPECT_NEAR((*ends)[0].y() - tip.y(), -((*ends)[1].y() - tip.y()), 1e-9) << "either side alike";
+    }
+    EXPECT_FALSE(ArrowheadEnds({0, 0}, {50, 0}, 0, 0)) << "no direction, no head";
+}
+
+// Short resultants, where the rounded pixels point several degrees off.
+TEST(ArrowheadEnds, PointBackAlongTheNumbersNotTheRoundedPixels)
+{
+    struct Case {
+        Extended count, length, angle;
+    };
+    const Case cases[] = {{3, 3, 123}, {2, 1, 169}, {4, 1, 84}, {4, 3, 92}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(double(c.angle));
+        const PhasorChain chain = EvaluatePhasorChain(c.count, c.length, c.angle);
+        const DiagramPixels pixels = ComputeDiagramPixels(chain);
+        const QPoint stroke = pixels.Resultant - DiagramOrigin;
+        const double numbers = std::atan2(double(chain.ResultantY), double(chain.ResultantX));
+        const double rounded = std::atan2(-stroke.y(), stroke.x());
+        ASSERT_GT(std::abs(std::remainder(numbers - rounded, 2 * std::numbers::pi)), 2 * std::numbers::pi / 180);
+
+        const auto ends = ArrowheadEnds(DiagramOrigin, pixels.Resultant, chain.ResultantX, chain.ResultantY);
+        ASSERT_TRUE(ends);
+        // The middle of the two ends lies straight back from the tip.
+        const QPointF back = ((*ends)[0] + (*ends)[1]) / 2 - QPointF(pixels.Resultant);
+        const double axis = std::atan2(back.y(), -back.x());
+        EXPECT_NEAR(std::remainder(axis - numbers, 2 * std::numbers::pi), 0, 1e-9);
+    }
 }
 
 } // namespace

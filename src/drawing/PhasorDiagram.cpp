@@ -10,9 +10,13 @@ namespace {
 constexpr Extended PixelsPerUnit = 30;
 constexpr int DotRadius = 3;
 
+// A dot covers 6 by 6 pixels.
+constexpr double DotSize = 2 * DotRadius;
+
 // An arrowhead is two strokes of up to 10 pixels, 25 degrees either side of
-// the line; on a short line it shrinks to half the line's length.
+// the line; on a short line it shrinks to 40 % of the line's length.
 constexpr double HeadLength = 10;
+constexpr double HeadShare = 0.4;
 const double HeadSpread = 25 * std::acos(-1.0) / 180;
 
 int Pixel(double value)
@@ -20,23 +24,36 @@ int Pixel(double value)
     return static_cast<int>(std::lround(std::clamp(value, double(INT_MIN), double(INT_MAX))));
 }
 
-// A line shorter than a pixel shows no direction, so it gets no head.
-void Arrowhead(Canvas& canvas, QPoint from, QPoint to)
+void Arrowhead(Canvas& canvas, QPoint from, QPoint to, Extended dx, Extended dy)
 {
-    const double dx = double(from.x()) - to.x();
-    const double dy = double(from.y()) - to.y();
-    const double length = std::hypot(dx, dy);
-    if (length < 1)
+    const auto ends = ArrowheadEnds(from, to, dx, dy);
+    if (!ends)
         return;
-    const double head = std::min(HeadLength, length / 2);
-    for (double turn : {HeadSpread, -HeadSpread}) {
-        const double c = std::cos(turn), s = std::sin(turn);
+    for (const QPointF& end : *ends) {
         canvas.moveTo(to.x(), to.y());
-        canvas.lineTo(Pixel(to.x() + head * (dx * c - dy * s) / length),
-                      Pixel(to.y() + head * (dx * s + dy * c) / length));
+        canvas.lineTo(Pixel(end.x()), Pixel(end.y()));
     }
 }
 } // namespace
+
+std::optional<std::array<QPointF, 2>> ArrowheadEnds(QPoint from, QPoint to, Extended dx, Extended dy)
+{
+    const double drawn = std::hypot(double(to.x()) - from.x(), double(to.y()) - from.y());
+    const Extended norm = hypotl(dx, dy);
+    if (drawn < DotSize || !(norm > 0) || !std::isfinite(norm))
+        return std::nullopt;
+    // Backwards along the vector, with y turned downward as on the screen.
+    const double backX = double(-dx / norm);
+    const double backY = double(dy / norm);
+    const double head = std::min(HeadLength, HeadShare * drawn);
+    std::array<QPointF, 2> ends;
+    const double turns[] = {HeadSpread, -HeadSpread};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const double c = std::cos(turns[i]), s = std::sin(turns[i]);
+        ends[i] = QPointF(to.x() + head * (backX * c - backY * s), to.y() + head * (backX * s + backY * c));
+    }
+    return ends;
+}
 
 QPoint DiagramPoint(Extended x, Extended y)
 {
@@ -86,20 +103,20 @@ void DrawResultant(Canvas& canvas, const DiagramPixels& pixels, bool visible)
     canvas.lineTo(pixels.Resultant.x(), pixels.Resultant.y());
 }
 
-void DrawChainArrowheads(Canvas& canvas, const DiagramPixels& pixels)
+void DrawChainArrowheads(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels)
 {
     canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     QPoint start = DiagramOrigin;
     for (std::size_t k = 0; k < pixels.TipCount; ++k) {
-        Arrowhead(canvas, start, pixels.Tips[k]);
+        Arrowhead(canvas, start, pixels.Tips[k], chain.Vectors[k].X, chain.Vectors[k].Y);
         start = pixels.Tips[k];
     }
 }
 
-void DrawResultantArrowhead(Canvas& canvas, const DiagramPixels& pixels, bool visible)
+void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels, bool visible)
 {
     if (visible)
-        Arrowhead(canvas, DiagramOrigin, pixels.Resultant);
+        Arrowhead(canvas, DiagramOrigin, pixels.Resultant, chain.ResultantX, chain.ResultantY);
 }
 
 void DrawDiagramFrame(Canvas& canvas, QSize boxSize)

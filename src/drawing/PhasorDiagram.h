@@ -3,8 +3,11 @@
 #include <QPoint>
 #include <QSize>
 
+#include <QPointF>
+
 #include <array>
 #include <cstddef>
+#include <optional>
 
 #include "model/PhasorChain.h"
 #include "platform/PaintBox.h"
@@ -38,13 +41,20 @@ void DrawPhasorChain(Canvas& canvas, const DiagramPixels& pixels);
 // left out.
 void DrawResultant(Canvas& canvas, const DiagramPixels& pixels, bool visible);
 
-// Two short strokes at the tip of every vector, pointing back along it, with
-// the chain's black pen; the dots stay as they are.
-void DrawChainArrowheads(Canvas& canvas, const DiagramPixels& pixels);
+// The far ends of an arrowhead's two strokes, for the stroke drawn from
+// `from` to `to`. They point back along (dx, dy), the direction of the
+// chain's own numbers (y upward), so that rounding the pixels does not turn
+// the head; they reach 10 pixels back, or 40 % of the drawn stroke where that
+// is less. None for a stroke shorter than a dot: its head would hide in it.
+std::optional<std::array<QPointF, 2>> ArrowheadEnds(QPoint from, QPoint to, Extended dx, Extended dy);
+
+// A head at the tip of every vector, with the chain's black pen; the dots
+// stay as they are.
+void DrawChainArrowheads(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels);
 
 // The same at the tip of the resultant, with the pen the resultant left
 // (red, 2 pixels); nothing when the resultant is left out.
-void DrawResultantArrowhead(Canvas& canvas, const DiagramPixels& pixels, bool visible);
+void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels, bool visible);
 
 // The outline from (0, 0) to (width - 3, height), right and bottom edges
 // exclusive, with the current pen and no fill.

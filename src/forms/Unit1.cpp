@@ -98,7 +98,7 @@ void TForm1::refresh()
     shown_ = ShownChain{chain.Count, chain.Length, chain.AngleDegrees, chain.Magnitude};
     const bool arrowheads = ui->Pfeilspitzen1->isChecked();
     if (arrowheads)
-        DrawChainArrowheads(diagram, pixels);
+        DrawChainArrowheads(diagram, chain, pixels);
     const ChainVerdict verdict = ClassifyChain(
         chain, {ui->Label7->text().toStdString(), ui->Label9->text().toStdString()});
     ui->Label7->setCaption(QString::fromStdString(verdict.Maximum));
@@ -106,7 +106,7 @@ void TForm1::refresh()
     ui->Label4->setCaption(MagnitudeCaption + u' ' + MagnitudeText(chain.Magnitude));
     DrawResultant(diagram, pixels, ui->CheckBox1->isChecked());
     if (arrowheads)
-        DrawResultantArrowhead(diagram, pixels, ui->CheckBox1->isChecked());
+        DrawResultantArrowhead(diagram, chain, pixels, ui->CheckBox1->isChecked());
     diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
 
