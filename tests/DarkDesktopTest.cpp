@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/PhasorDiagram.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -170,7 +171,10 @@ Pictures DrawPictures()
     const testing::MainWindowControls controls(shown.form.get());
     Pictures pictures;
     auto take = [&] {
-        for (PaintBox* box : {controls.diagram, controls.graph, controls.marker})
+        // The diagram ends at its frame; what lies right of it is the window's.
+        const QImage& diagram = controls.diagram->image();
+        pictures.images.push_back(diagram.copy(0, 0, diagram.width() - DiagramFrameInset, diagram.height()));
+        for (PaintBox* box : {controls.graph, controls.marker})
             pictures.images.push_back(box->image());
         for (const char* name : {"Label6", "Label7", "Label8", "Label9", "CheckBox1"})
             pictures.images.push_back(Find<QWidget>(shown.form.get(), name)->grab().toImage());
@@ -206,6 +210,32 @@ TEST(DarkDesktop, PicturesLookAsOnTheLightDesktop)
     EXPECT_GT(RedPixels(light.images[0]), 300);
     EXPECT_GT(BlackPixels(light.images[1]), 300);
     EXPECT_GT(RedPixels(light.images[4]), 30);
+}
+
+TEST(DarkDesktop, TheStripRightOfTheDiagramsFrameIsTheWindows)
+{
+    for (const QPalette& palette : {DarkPalette(), TintedLightPalette()}) {
+        DesktopPalette desktop(palette);
+        testing::ShownMainWindow shown(QSize(1010, 720));
+        const testing::MainWindowControls controls(shown.form.get());
+        for (int step = 0; step < 2; ++step) {
+            SCOPED_TRACE(step == 0 ? "refresh" : "Neu");
+            if (step == 0)
+                shown.form->Button1click();
+            else
+                shown.form->Neu1Click();
+            const QImage& diagram = controls.diagram->image();
+            const int frame = diagram.width() - DiagramFrameInset - 1;
+            for (int y : {0, 100, diagram.height() - 1}) {
+                SCOPED_TRACE(y);
+                EXPECT_EQ(QColor(diagram.pixel(frame, y)), QColor(Qt::black));
+                for (int x = frame + 1; x < diagram.width(); ++x)
+                    EXPECT_EQ(QColor(diagram.pixel(x, y)), palette.color(QPalette::Window)) << x;
+            }
+            EXPECT_EQ(QColor(diagram.pixel(frame - 1, 100)), PictureColor(palette, QPalette::Window));
+        }
+        EXPECT_TRUE(shown.errors.boxes.empty());
+    }
 }
 
 // How many pixels of an image have exactly this colour.

@@ -122,7 +122,7 @@ void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const Diag
 void DrawDiagramFrame(Canvas& canvas, QSize boxSize)
 {
     canvas.setBrushStyle(Canvas::BrushStyle::Clear);
-    canvas.rectangle(0, 0, boxSize.width() - 3, boxSize.height());
+    canvas.rectangle(0, 0, boxSize.width() - DiagramFrameInset, boxSize.height());
 }
 
 } // namespace orbisk

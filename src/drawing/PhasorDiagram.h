@@ -57,7 +57,9 @@ void DrawChainArrowheads(Canvas& canvas, const PhasorChain& chain, const Diagram
 void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels, bool visible);
 
 // The outline from (0, 0) to (width - 3, height), right and bottom edges
-// exclusive, with the current pen and no fill.
+// exclusive, with the current pen and no fill; the 3 columns right of it lie
+// outside the diagram.
+inline constexpr int DiagramFrameInset = 3;
 void DrawDiagramFrame(Canvas& canvas, QSize boxSize);
 
 } // namespace orbisk

@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     for (QWidget* onPicture :
          std::initializer_list<QWidget*>{ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->CheckBox1})
         UsePicturePalette(onPicture);
+    ui->PaintBox1->setColumnsOutside(DiagramFrameInset);
     for (const ToolTipText& tip : ToolTipTexts())
         if (auto* control = findChild<QWidget*>(FromUtf8(tip.control)))
             control->setToolTip(FromUtf8(tip.text));

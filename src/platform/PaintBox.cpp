@@ -384,7 +384,7 @@ QImage& PaintBox::surface()
     if (image_.size() != device || image_.devicePixelRatio() != ratio_) {
         QImage resized(device, QImage::Format_RGB32);
         resized.setDevicePixelRatio(ratio_);
-        resized.fill(backgroundColor());
+        fillBackground(resized);
         if (!image_.isNull()) {
             // At another ratio the old picture is scaled to its logical size,
             // without smoothing, so its colours stay solid until the next
@@ -410,9 +410,23 @@ void PaintBox::scheduleUpdate()
     }, Qt::QueuedConnection);
 }
 
+void PaintBox::fillBackground(QImage& image) const
+{
+    image.fill(backgroundColor());
+    if (columnsOutside_ <= 0)
+        return;
+    // On a light desktop both colours are the same.
+    const long long from = std::min<long long>(image.width(), DevicePixel(std::max(0, width() - columnsOutside_), ratio_));
+    const QRgb window = palette().color(QPalette::Window).rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + from, row + image.width(), window);
+    }
+}
+
 void PaintBox::erase()
 {
-    surface().fill(backgroundColor());
+    fillBackground(surface());
     scheduleUpdate();
 }
 

@@ -101,6 +101,9 @@ public:
     void erase();
 
     QColor backgroundColor() const;
+    // The last columns of the box lie outside its picture: an erase leaves
+    // them in the window's own colour, as around the box.
+    void setColumnsOutside(int columns) { columnsOutside_ = columns; }
     // The kept picture, at the box's size in device pixels: its
     // devicePixelRatio is the screen's.
     const QImage& image() { return surface(); }
@@ -114,8 +117,10 @@ private:
     friend class Canvas;
     QImage& surface();
     void scheduleUpdate();
+    void fillBackground(QImage& image) const;
 
     QImage image_;
+    int columnsOutside_ = 0;
     qreal ratio_;
     bool updatePending_ = false;
     Canvas canvas_;
