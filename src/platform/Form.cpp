@@ -191,8 +191,9 @@ void Form::setVisible(bool visible)
         placeFirst();
     }
     QMainWindow::setVisible(visible);
-    // Set before, the mark does not survive the mapping of a normal window.
-    if (first && owner_) {
+    // Set before, the mark does not survive the mapping of a normal window;
+    // Qt clears it again at every mapping.
+    if (visible && owner_) {
         owner_->create();
         MarkAsWindowOf(*this, *owner_);
     }

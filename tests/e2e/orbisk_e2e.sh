@@ -471,6 +471,7 @@ run_with_logo() {
     type_count 2
     settle
     if open_help "$run"; then
+        check "$run: opened again, the help window is still a window of the main window" transient_for "$HELP" "$MAIN"
         click_main
         check "$run: a click into the main window hides the help window" poll 5000 unmapped "$HELP"
         check "$run: ... and refreshes (two vectors)" poll 5000 chain_shown 2
