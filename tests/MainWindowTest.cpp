@@ -110,6 +110,42 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
     EXPECT_EQ(bar->actions()[2]->text(), "Hilfe");
 }
 
+// Xfce's default shortcuts take Strg+F5, so there the menu shows F5; both
+// keys refresh on every desktop.
+TEST(MainWindowDesktop, RefreshShowsTheShortcutThatWorksOnTheDesktop)
+{
+    struct Case {
+        const char* desktop; // nullptr: not set
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"XFCE", "F5"},         {"xfce", "F5"},           {"X-Generic:XFCE", "F5"}, {nullptr, "Strg+F5"},
+        {"", "Strg+F5"},        {"GNOME", "Strg+F5"},     {"KDE", "Strg+F5"},       {"XFCE4", "Strg+F5"},
+        {"ubuntu:GNOME", "Strg+F5"},
+    };
+    const QByteArray before = qgetenv("XDG_CURRENT_DESKTOP");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CURRENT_DESKTOP");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.desktop ? c.desktop : "(unset)");
+        if (c.desktop)
+            qputenv("XDG_CURRENT_DESKTOP", c.desktop);
+        else
+            qunsetenv("XDG_CURRENT_DESKTOP");
+        testing::ShownMainWindow shown;
+        auto* refresh = Find<QAction>(shown.form.get(), "Zeichne");
+        ASSERT_NE(refresh, nullptr);
+        EXPECT_EQ(refresh->shortcut().toString(QKeySequence::NativeText), QString::fromUtf8(c.shown));
+        QSignalSpy refreshes(shown.form.get(), &TForm1::refreshing);
+        for (const QKeySequence& keys : testing::RefreshKeys())
+            QTest::keySequence(shown.form.get(), keys);
+        EXPECT_EQ(refreshes.count(), 2);
+    }
+    if (wasSet)
+        qputenv("XDG_CURRENT_DESKTOP", before);
+    else
+        qunsetenv("XDG_CURRENT_DESKTOP");
+}
+
 TEST_F(MainWindow, FourVectorsAtZeroDrawTheStraightChain)
 {
     refreshWith("4", "3", 0);

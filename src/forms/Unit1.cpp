@@ -11,6 +11,7 @@
 #include "model/Theory.h"
 #include "model/TypedInput.h"
 #include "platform/Controls.h"
+#include "platform/Desktop.h"
 #include "platform/Guard.h"
 #include "platform/ImageFile.h"
 #include "platform/PicturePalette.h"
@@ -45,8 +46,10 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     connect(ui->ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::InputEnter);
     ui->Label4->fitToText();
     // Plain F5 too, for desktops whose window manager keeps Strg+F5 for
-    // itself; the menu shows the first one.
-    ui->Zeichne->setShortcuts({ui->Zeichne->shortcut(), QKeySequence(Qt::Key_F5)});
+    // itself; the menu shows the first one, so on Xfce, whose default
+    // shortcuts take Strg+F5, the one that works there.
+    const QKeySequence ctrlF5 = ui->Zeichne->shortcut(), f5(Qt::Key_F5);
+    ui->Zeichne->setShortcuts(CurrentDesktopIs("XFCE") ? QList{f5, ctrlF5} : QList{ctrlF5, f5});
     // Restored from maximised, the window shows the whole layout.
     setNormalSize(ui->ClientArea->size() + QSize(0, ui->MainMenu1->sizeHint().height()));
     // What lies on the pictures stays as light as the pictures themselves.
