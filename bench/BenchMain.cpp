@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 // The window benchmarks need an application object; they run offscreen, on
 // screens of the device pixel ratios 1, 2 and 1.5.

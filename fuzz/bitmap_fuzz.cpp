@@ -2,7 +2,7 @@
 // within the caps or throw orbisk::Error; anything else aborts.
 #include "platform/BitmapLoader.h"
 
-#include "platform/Error.h"
+#include "core/Error.h"
 
 #include <cstdint>
 #include <cstdlib>

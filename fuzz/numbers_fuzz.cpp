@@ -2,8 +2,8 @@
 // separators. Each call must return or raise orbisk::Error; what it returns
 // must survive the trip back through the writers.
 
-#include "platform/Error.h"
-#include "platform/Numbers.h"
+#include "core/Error.h"
+#include "core/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "model/Classification.h"
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 #include <gtest/gtest.h>
 

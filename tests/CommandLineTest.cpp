@@ -1,8 +1,8 @@
 #include <QMenuBar>
 
-#include "forms/CommandLine.h"
+#include "app/CommandLine.h"
 #include "MainWindowControls.h"
-#include "platform/Zoom.h"
+#include "app/Zoom.h"
 
 namespace orbisk {
 namespace {

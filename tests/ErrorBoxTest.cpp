@@ -11,7 +11,7 @@
 
 #include "forms/Unit1.h"
 #include "MainWindowControls.h"
-#include "platform/Error.h"
+#include "core/Error.h"
 #include "platform/Guard.h"
 #include "WindowTesting.h"
 

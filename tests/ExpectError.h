@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Error.h"
+#include "core/Error.h"
 
 namespace orbisk::testing {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "forms/Startup.h"
+#include "app/Startup.h"
 #include "forms/Unit1.h"
 #include "forms/Unit4.h"
 #include "MainWindowControls.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/Error.h"
+#include "core/Error.h"
 #include "platform/ImageBox.h"
 #include "WindowTesting.h"
 

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Error.h"
+#include "core/Error.h"
 #include "platform/ImageFile.h"
 #include "WindowTesting.h"
 

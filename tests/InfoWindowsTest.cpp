@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "forms/HelpTexts.h"
-#include "forms/Startup.h"
+#include "app/Startup.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"

@@ -1,6 +1,6 @@
 #include "model/Inputs.h"
 
-#include "platform/Error.h"
+#include "core/Error.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "drawing/IntensityGraph.h"
-#include "platform/Error.h"
+#include "core/Error.h"
 #include "ExpectError.h"
 #include "WindowTesting.h"
 

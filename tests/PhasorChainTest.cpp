@@ -1,6 +1,6 @@
 #include "model/PhasorChain.h"
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -31,8 +31,8 @@
 #include "forms/Unit1.h"
 #include "model/TypedInput.h"
 #include "platform/Controls.h"
-#include "platform/Error.h"
-#include "platform/Numbers.h"
+#include "core/Error.h"
+#include "core/Numbers.h"
 #include "MainWindowControls.h"
 
 namespace orbisk {

@@ -1,8 +1,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "forms/Startup.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
+#ifdef ORBISK_TEST_STARTUP
+#include "app/Startup.h"
+#endif
 
 // One application object for every test; windows run offscreen and the event
 // loop never runs unless a test processes events itself.
@@ -23,7 +25,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef ORBISK_TEST_STARTUP
+    // The windows are tested as start-up makes them.
     orbisk::InitApplication(app);
+#endif
     // Tests are written for the German separator, whatever this machine uses.
     orbisk::SetDecimalSeparator(",");
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 #include "platform/PaintBox.h"
 
 namespace orbisk {

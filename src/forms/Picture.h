@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace orbisk {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace orbisk {
 

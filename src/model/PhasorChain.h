@@ -4,7 +4,7 @@
 #include <compare>
 #include <cstddef>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace orbisk {
 

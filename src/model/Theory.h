@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 namespace orbisk {
 

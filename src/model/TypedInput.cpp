@@ -1,7 +1,7 @@
 #include "model/TypedInput.h"
 
-#include "platform/Error.h"
-#include "platform/Numbers.h"
+#include "core/Error.h"
+#include "core/Numbers.h"
 
 namespace orbisk {
 

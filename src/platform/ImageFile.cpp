@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "platform/Error.h"
+#include "core/Error.h"
 #include "platform/NestedScopes.h"
 
 namespace orbisk {

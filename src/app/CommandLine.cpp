@@ -1,4 +1,4 @@
-#include "forms/CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineParser>
 
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/Zoom.h"
+#include "app/Zoom.h"
 
 namespace orbisk {
 

@@ -1,4 +1,4 @@
-#include "forms/Startup.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QFont>
@@ -12,9 +12,9 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
-#include "platform/Error.h"
+#include "core/Error.h"
 #include "platform/Guard.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 static void InitResources() { Q_INIT_RESOURCE(orbisk); }
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "forms/CommandLine.h"
-#include "forms/Startup.h"
+#include "app/CommandLine.h"
+#include "app/Startup.h"
 
 int main(int argc, char** argv)
 {

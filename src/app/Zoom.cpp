@@ -1,4 +1,4 @@
-#include "platform/Zoom.h"
+#include "app/Zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>

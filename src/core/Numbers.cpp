@@ -1,6 +1,6 @@
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
-#include "platform/Error.h"
+#include "core/Error.h"
 
 #include <cerrno>
 #include <charconv>
