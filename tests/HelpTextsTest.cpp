@@ -8,6 +8,7 @@
 
 #include "WindowTesting.h"
 
+#include <string>
 #include <string_view>
 
 namespace orbisk {
@@ -33,9 +34,11 @@ TEST(HelpTextsTest, BothTextsUseOnlyCarriageReturnsAndPlainCharacters)
         std::string_view text;
         qsizetype lines;
     };
+    const std::string window = HelpWindowText();
     const Case cases[] = {
         {"help", HelpText(), 36},
         {"info", InfoText(), 8},
+        {"help window", window, 42},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +123,22 @@ TEST(HelpTextsTest, ParagraphsCoverTheirSubjects)
     const QString text = first + u' ' + second;
     for (const char* word : {"Vektor", "Bildschirmrand"})
         EXPECT_FALSE(text.contains(QString::fromUtf8(word))) << word;
+}
+
+TEST(HelpTextsTest, HelpWindowAddsTheKeysAsAThirdParagraph)
+{
+    const std::string window = HelpWindowText();
+    ASSERT_TRUE(window.starts_with(std::string(HelpText()) + "\r\r"));
+    const QStringList keys = Lines(std::string_view(window).substr(HelpText().size() + 2));
+    ASSERT_FALSE(keys.isEmpty());
+    for (const QString& line : keys) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_FALSE(line.trimmed().isEmpty());
+        EXPECT_LE(line.size(), 58) << "as wide as the rule at most";
+    }
+    const QString paragraph = keys.join(u' ');
+    for (const char* term : {"F1", "F10", "Alt", "\"Datei → Graph löschen\""})
+        EXPECT_TRUE(paragraph.contains(QString::fromUtf8(term))) << term;
 }
 
 TEST(HelpTextsTest, InfoTextKeepsItsBlanks)

@@ -106,11 +106,11 @@ protected:
         const char* name;
         Form* window;
         void (InfoWindows::*show)();
-        std::string_view text;
+        std::string text;
     };
     std::vector<TextWindow> textWindows()
     {
-        return {{"help", help, &InfoWindows::showHelp, HelpText()}, {"info", info, &InfoWindows::showInfo, InfoText()}};
+        return {{"help", help, &InfoWindows::showHelp, HelpWindowText()}, {"info", info, &InfoWindows::showInfo, std::string(InfoText())}};
     }
 
     testing::ErrorBoxRecorder errors;
@@ -189,12 +189,12 @@ TEST_F(InfoWindows, TheMenuShowsThemWhereAndAsTheLayoutSays)
         QRect geometry;
         QPoint labelPos;
         int labelPoints;
-        std::string_view text;
+        std::string text;
         int lines;
     };
     const Case cases[] = {
-        {"help", help, &InfoWindows::showHelp, "Hilfe", {356, 191, 565, 357}, {48, 32}, 10, HelpText(), 36},
-        {"info", info, &InfoWindows::showInfo, "Infos...", {324, 206, 292, 197}, {24, 16}, 8, InfoText(), 8},
+        {"help", help, &InfoWindows::showHelp, "Hilfe", {356, 191, 565, 357}, {48, 32}, 10, HelpWindowText(), 42},
+        {"info", info, &InfoWindows::showInfo, "Infos...", {324, 206, 292, 197}, {24, 16}, 8, std::string(InfoText()), 8},
     };
     const QImage icon = QIcon(QStringLiteral(":/orbisk.png")).pixmap(32).toImage();
     ASSERT_FALSE(icon.isNull());
@@ -349,13 +349,13 @@ TEST_F(InfoWindows, HandlersPutTheTextInAndLeaveTheSameTextAlone)
         void (InfoWindows::*show)();
         void (*fill)(Form*);
         void (*end)(Form*);
-        std::string_view text;
+        std::string text;
     };
     const Case cases[] = {
         {"help", help, &InfoWindows::showHelp, [](Form* w) { static_cast<TForm2*>(w)->Button1Click(); },
-         [](Form* w) { static_cast<TForm2*>(w)->ende(); }, HelpText()},
+         [](Form* w) { static_cast<TForm2*>(w)->ende(); }, HelpWindowText()},
         {"info", info, &InfoWindows::showInfo, [](Form* w) { static_cast<TForm3*>(w)->Button1Click(); },
-         [](Form* w) { static_cast<TForm3*>(w)->Ende(); }, InfoText()},
+         [](Form* w) { static_cast<TForm3*>(w)->Ende(); }, std::string(InfoText())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,7 +436,7 @@ TEST_F(InfoWindows, HelpFromTheMenuReplacesTheOpenInfoWindow)
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(info->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), help);
-    EXPECT_EQ(Find<Label>(help, "Label1")->text(), Displayed(HelpText()));
+    EXPECT_EQ(Find<Label>(help, "Label1")->text(), Displayed(HelpWindowText()));
 
     // And the other way round, through the menu item too.
     activate(main);

@@ -106,7 +106,7 @@ TEST_F(InputHints, EveryInputAndPaintBoxExplainsItselfOnHovering)
         {"RadioGroup1", modeButton(2), {"schrittweise", "sofort", "\"Graph zeichnen\"", "\"Neu\""}},
         {"Button2", sweepButton, {"1° bis 360°", "Anzahl und Länge"}},
         {"PaintBox1", diagram, {"Zeigerdiagramm"}},
-        {"PaintBox2", graph, {"Intensität", "0° bis 360°"}},
+        {"PaintBox2", graph, {"Intensität", "0° bis 360°", "\"Datei → Graph löschen\""}},
         {"PaintBox3", marker, {"Position"}},
     };
     for (const Case& c : cases) {
@@ -131,7 +131,7 @@ TEST_F(InputHints, EveryInputAndPaintBoxExplainsItselfOnHovering)
 TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)
 {
     // Lines joined with blanks, so that a name broken over two lines counts.
-    QStringList lines = FromUtf8(HelpText()).split(u'\r');
+    QStringList lines = FromUtf8(HelpWindowText()).split(u'\r');
     for (QString& line : lines)
         line = line.trimmed();
     const QString help = lines.join(u' ');
@@ -144,6 +144,8 @@ TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)
     const Case cases[] = {
         {"Datei", "Aktualisieren", {QKeySequence(Qt::CTRL | Qt::Key_F5), QKeySequence(Qt::Key_F5)}},
         {"Datei", "Neu", {}},
+        {"Datei", "Graph löschen", {}},
+        {"Hilfe", "Hilfe", {QKeySequence(Qt::Key_F1)}},
         {"Datei", "Bild kopieren", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}},
         {"Datei", "Bild speichern...", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {"Ansicht", "Theoriekurve", {}},
@@ -162,9 +164,9 @@ TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)
         EXPECT_TRUE(help.contains(u'"' + item + u'"') || help.contains(arrow + item + u'"'));
         const QAction* found = nullptr;
         for (const QAction* top : bar->actions())
-            if (top->text() == menu && top->menu())
+            if (testing::WithoutAccessKey(top->text()) == menu && top->menu())
                 for (const QAction* action : top->menu()->actions())
-                    if (action->text() == item)
+                    if (testing::WithoutAccessKey(action->text()) == item)
                         found = action;
         ASSERT_NE(found, nullptr) << "no item " << c.item << " in " << c.menu;
         for (const QKeySequence& keys : c.keys) {

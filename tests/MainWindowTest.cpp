@@ -90,13 +90,13 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
     const Item items[] = {
         {"Zeichne", "Aktualisieren", "Strg+F5"}, {"Neu1", "Neu", ""}, {"Ende1", "Ende", "Strg+Q"},
         {"BildKopieren1", "Bild kopieren", "Strg+Umschalt+C"}, {"BildSpeichern1", "Bild speichern...", "Strg+S"},
-        {"Hilfe2", "Hilfe", ""}, {"Copyright1", "Info...", ""},
+        {"Hilfe2", "Hilfe", "F1"}, {"Copyright1", "Info...", ""},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
         auto* action = Find<QAction>(form.get(), item.name);
         ASSERT_NE(action, nullptr);
-        EXPECT_EQ(action->text(), item.text);
+        EXPECT_EQ(testing::WithoutAccessKey(action->text()), item.text);
         EXPECT_EQ(action->shortcut().toString(QKeySequence::NativeText), item.shortcut);
         if (*item.shortcut) {
             EXPECT_EQ(action->shortcutContext(), Qt::ApplicationShortcut);
@@ -105,9 +105,9 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
     auto* bar = Find<QMenuBar>(form.get(), "MainMenu1");
     ASSERT_NE(bar, nullptr);
     ASSERT_EQ(bar->actions().size(), 3);
-    EXPECT_EQ(bar->actions()[0]->text(), "Datei");
-    EXPECT_EQ(bar->actions()[1]->text(), "Ansicht");
-    EXPECT_EQ(bar->actions()[2]->text(), "Hilfe");
+    EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[0]->text()), "Datei");
+    EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[1]->text()), "Ansicht");
+    EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[2]->text()), "Hilfe");
 }
 
 // Xfce's default shortcuts take Strg+F5, so there the menu shows F5; both

@@ -41,7 +41,7 @@ TEST_F(ViewMenu, HasFourItemsThatAreOffAndRunNothing)
 {
     auto* menu = Find<QMenu>(form.get(), "Ansicht1");
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->title(), "Ansicht");
+    EXPECT_EQ(testing::WithoutAccessKey(menu->title()), "Ansicht");
     const char* const texts[] = {"Theoriekurve", "Graph an das Maximum anpassen", "Pfeilspitzen",
                                  "Bei Eingabe aktualisieren"};
     ASSERT_EQ(menu->actions().size(), 4);
@@ -51,7 +51,7 @@ TEST_F(ViewMenu, HasFourItemsThatAreOffAndRunNothing)
         SCOPED_TRACE(texts[i]);
         QAction* action = menu->actions()[i];
         EXPECT_EQ(action, item(ViewItems[i]));
-        EXPECT_EQ(action->text(), texts[i]);
+        EXPECT_EQ(testing::WithoutAccessKey(action->text()), texts[i]);
         EXPECT_TRUE(action->isCheckable());
         EXPECT_FALSE(action->isChecked());
         action->trigger();

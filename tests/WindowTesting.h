@@ -93,6 +93,18 @@ inline const std::vector<QKeySequence>& RefreshKeys()
     return keys;
 }
 
+// A menu caption as it reads, without the marks of its access key.
+inline QString WithoutAccessKey(const QString& text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        plain.append(text[i]);
+    }
+    return plain;
+}
+
 inline void Settle()
 {
     for (int i = 0; i < 3; ++i)

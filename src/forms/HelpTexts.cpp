@@ -1,5 +1,7 @@
 #include "forms/HelpTexts.h"
 
+#include <QCoreApplication>
+
 namespace orbisk {
 
 namespace {
@@ -79,6 +81,19 @@ constexpr ToolTipText kToolTips[] = {
 std::string_view HelpText()
 {
     return kHelpText;
+}
+
+std::string HelpWindowText()
+{
+    // Broken by hand like the paragraphs above it.
+    const QString keys = QCoreApplication::translate(
+        "orbisk::HelpTexts",
+        "Tastatur: F1 ist \"Hilfe → Hilfe\", F10 öffnet \"Datei\",\r"
+        "Alt mit dem unterstrichenen Buchstaben jedes Menü und\r"
+        "jeden Befehl darin. \"Datei → Graph löschen\" leert nur\r"
+        "den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm\r"
+        "bleiben.");
+    return std::string(HelpText()) + "\r\r" + keys.toStdString();
 }
 
 std::string_view InfoText()

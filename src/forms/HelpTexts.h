@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orbisk {
@@ -10,6 +11,10 @@ namespace orbisk {
 // broken by hand for a monospaced font, so blanks at line ends are part of
 // the layout and must be kept.
 std::string_view HelpText();
+
+// What the help window shows: HelpText() and, after an empty line, the
+// lesson's commands and keys, translated.
+std::string HelpWindowText();
 std::string_view InfoText();
 
 // What the main window says on hovering: per control, found by its name, what

@@ -18,6 +18,10 @@
 #include "platform/WidgetPicture.h"
 
 #include <QClipboard>
+#include <QMenuBar>
+
+#include <cmath>
+
 #include <QDir>
 #include <QGuiApplication>
 
@@ -60,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     for (const ToolTipText& tip : ToolTipTexts())
         if (auto* control = findChild<QWidget*>(FromUtf8(tip.control)))
             control->setToolTip(FromUtf8(tip.text));
+    ui->PaintBox2->setToolTip(ui->PaintBox2->toolTip() + tr(" — leeren mit \"Datei → Graph löschen\""));
     pending_ = std::make_unique<PendingInputs>(ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->Edit3,
                                                FromUtf8(PendingInputHint()));
 }
@@ -81,6 +86,11 @@ void TForm1::Graph() { Guarded([this] { selectGraphMode(); }); }
 void TForm1::Button2Click() { Guarded([this] { sweep(); }); }
 void TForm1::BildKopieren1Click() { Guarded([this] { QGuiApplication::clipboard()->setImage(picture()); }); }
 void TForm1::BildSpeichern1Click() { Guarded([this] { savePicture(); }); }
+void TForm1::GraphLoeschen1Click() { Guarded([this] { clearGraph(); }); }
+void TForm1::MenueTaste1Click()
+{
+    Guarded([this] { ui->MainMenu1->setActiveAction(ui->Datei1->menuAction()); });
+}
 
 void TForm1::refresh()
 {
@@ -136,10 +146,24 @@ void TForm1::reset()
     ui->Label5->setCaption(QStringLiteral("Winkel:"));
     ui->Label4->setCaption(MagnitudeCaption);
     shown_ = ShownChain{4, 3, 0, std::nullopt};
+    clearGraph();
+}
 
+void TForm1::clearGraph()
+{
+    Canvas& graph = ui->PaintBox2->canvas();
     ui->PaintBox2->erase();
-    DrawGraphAxes(ui->PaintBox2->canvas());
-    DrawGraphScale(ui->PaintBox2->canvas());
+    DrawGraphAxes(graph);
+    // Points come with the line they were drawn under: a cleared graph in
+    // step mode shows the line of the chain on screen at once.
+    // The typed count may not be taken over yet; the line is the shown chain's.
+    if (ui->RadioGroup1->itemIndex() == StepByStep && shown_ && shown_->Magnitude && shown_->Count >= 1 &&
+        shown_->Count <= 6 && shown_->Count == std::floor(shown_->Count)) {
+        const Extended scale =
+            IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(shown_->Count, shown_->Length));
+        DrawMaximumLine(graph, static_cast<std::int32_t>(shown_->Count), shown_->Length, scale);
+    }
+    DrawGraphScale(graph);
     ui->PaintBox3->erase();
     DrawPositionMarker(ui->PaintBox3->canvas(), ui->TrackBar1->value(), MarkerVariant::Reset);
 }

@@ -41,6 +41,11 @@ public slots:
     void Button2Click();
     void BildKopieren1Click();
     void BildSpeichern1Click();
+    // Clears the graph as a mode change does, keeping the inputs, the angle,
+    // the diagram and the labels.
+    void GraphLoeschen1Click();
+    // F10: opens the first menu, as desktops do.
+    void MenueTaste1Click();
     // Typing into or picking from the count box, typing into the length box,
     // ticking "Resultierende zeichnen": a refresh with "Bei Eingabe
     // aktualisieren" on, once both texts can be read.
@@ -59,6 +64,7 @@ signals:
 private:
     void refresh();
     void reset();
+    void clearGraph();
     void sweep();
     void selectGraphMode();
     // The diagram and, when shown, the graph with a caption, for worksheets.

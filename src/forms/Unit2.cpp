@@ -17,7 +17,7 @@ TForm2::TForm2(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm2>(
 
 TForm2::~TForm2() = default;
 
-void TForm2::Button1Click() { Guarded([this] { ui->Label1->setLines(HelpText()); }); }
+void TForm2::Button1Click() { Guarded([this] { ui->Label1->setLines(HelpWindowText()); }); }
 void TForm2::ende() { Guarded([this] { close(); }); }
 
 } // namespace orbisk
