@@ -320,25 +320,5 @@ TEST(PendingInputMark, TheTintIsQuietAndLegibleInLightAndDarkPalettes)
     }
 }
 
-TEST(PendingInputMark, UpdatingOnInputLeavesNothingPending)
-{
-    QLineEdit box(QStringLiteral("3"));
-    PendingInputMark mark(&box, &box, Hint());
-    const QColor base = box.palette().color(QPalette::Base);
-    box.setText(QStringLiteral("5"));
-    ASSERT_TRUE(mark.isPending());
-
-    mark.setLive(true);
-    EXPECT_FALSE(mark.isPending());
-    EXPECT_EQ(box.palette().color(QPalette::Base), base);
-    for (const char* typed : {"", "-", "2,", "1e", "7"}) {
-        box.setText(QString::fromUtf8(typed));
-        EXPECT_FALSE(mark.isPending()) << '"' << typed << '"';
-    }
-    // Switched off again, a text no refresh has read is pending once more.
-    mark.setLive(false);
-    EXPECT_TRUE(mark.isPending());
-}
-
 } // namespace
 } // namespace orbisk

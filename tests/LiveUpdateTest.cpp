@@ -3,8 +3,11 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "forms/HelpTexts.h"
+#include "forms/TypedRefresh.h"
 #include "forms/Unit1.h"
 #include "MainWindowControls.h"
 #include "platform/Controls.h"
@@ -15,6 +18,34 @@ namespace {
 using testing::Find;
 using testing::IsBlack;
 using testing::PixelOf;
+
+// The graph of "Graph schrittweise zeichnen" reads the count as a whole number
+// and needs a row for the greatest intensity; the other modes do not.
+TEST(RefreshTakesAsTyped, TheStepByStepGraphNeedsAWholeCountAndRowsThatFit)
+{
+    struct Case {
+        const char* count;
+        const char* length;
+        RefreshGraph graph;
+        bool taken;
+    };
+    const RefreshGraph point{true, false}, fitted{true, true}, none{false, false};
+    const Case cases[] = {
+        {"4", "3", point, true},          {"2,5", "3", point, false},     {"2,5", "3", none, true},
+        {"3,0", "3", point, false},       {"+3", "3", point, true},       {"8", "3", none, false},
+        // (6 x 10000)^2 has no 32-bit row, unless fitted; the diagram itself
+        // has pixels for it.
+        {"6", "-10000", point, false},    {"6", "-10000", fitted, true},  {"6", "-10000", none, true},
+        {"6", "-7723", point, true},      {"6", "-7724", point, false},
+        // Beyond the diagram's pixels in every mode.
+        {"6", "-1e9", none, false},       {"6", "-1e9", fitted, false},   {"0", "-1e9", point, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " / " + c.length + (c.graph.PlotsPoint ? " point" : "") +
+                     (c.graph.Fitted ? " fitted" : ""));
+        EXPECT_EQ(RefreshTakesAsTyped(c.count, c.length, 0, c.graph), c.taken);
+    }
+}
 
 // "Bei Eingabe aktualisieren" on, and the refreshes counted from here on.
 class LiveUpdate : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
@@ -148,23 +179,96 @@ TEST_F(LiveUpdate, PickingACountAndTickingTheBoxRefresh)
     EXPECT_EQ(taken(), 0) << "off: nothing runs";
 }
 
-TEST_F(LiveUpdate, NoInputIsMarkedAsWaitingForARefresh)
+// Typed key by key into an emptied box: a refresh runs only where it takes
+// both texts as they stand. What it would correct or refuse waits, marked,
+// with no error box, and the text stays as typed.
+TEST_F(LiveUpdate, TypingNeverRewritesATextOrOpensAnErrorBox)
+{
+    const QString hint = FromUtf8(PendingInputHint());
+    struct Key {
+        Qt::Key key;
+        const char* text;
+        bool refreshed;
+    };
+    struct Case {
+        const char* name;
+        bool countBox;
+        int mode;
+        const char* other; // the other box's text
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"count 10", true, 0, "3", {{Qt::Key_1, "1", true}, {Qt::Key_0, "0", false}}},
+        {"length 60e-1", false, 0, "4",
+         {{Qt::Key_6, "6", true}, {Qt::Key_0, "0", false}, {Qt::Key_E, "e", false}, {Qt::Key_Minus, "-", false},
+          {Qt::Key_1, "1", true}}},
+        {"count 2,5 in steps", true, 0, "3", {{Qt::Key_2, "2", true}, {Qt::Key_Comma, ",", false}, {Qt::Key_5, "5", false}}},
+        {"count 2,5 without the points", true, 1, "3",
+         {{Qt::Key_2, "2", true}, {Qt::Key_Comma, ",", false}, {Qt::Key_5, "5", true}}},
+        {"length 0,5", false, 0, "4", {{Qt::Key_0, "0", false}, {Qt::Key_Comma, ",", false}, {Qt::Key_5, "5", true}}},
+        {"length -10000 of six", false, 0, "6",
+         {{Qt::Key_Minus, "-", false}, {Qt::Key_1, "1", true}, {Qt::Key_0, "0", true}, {Qt::Key_0, "0", true},
+          {Qt::Key_0, "0", true}, {Qt::Key_0, "0", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (modes->itemIndex() != c.mode)
+            selectMode(c.mode);
+        set(c.countBox ? "4" : c.other, c.countBox ? c.other : "3", 30);
+        form->Button1click();
+        QLineEdit* edit = field(c.countBox);
+        edit->setFocus();
+        edit->clear();
+        taken();
+        QString typed;
+        for (const Key& key : c.keys) {
+            typed += QString::fromUtf8(key.text);
+            SCOPED_TRACE(typed.toStdString());
+            QTest::sendKeyEvent(QTest::Click, keyTarget(c.countBox), key.key, QString::fromUtf8(key.text),
+                                Qt::NoModifier);
+            EXPECT_EQ(taken(), key.refreshed ? 1 : 0);
+            EXPECT_EQ(edit->text(), typed) << "nothing written back while typing";
+            EXPECT_EQ(keyTarget(c.countBox)->toolTip().contains(hint), !key.refreshed) << "what waits is marked";
+            EXPECT_TRUE(errors.boxes.empty());
+            EXPECT_TRUE(edit->hasFocus());
+        }
+    }
+}
+
+// What waits is taken by Strg+F5 exactly as without the option: corrected,
+// or refused with the error box.
+TEST_F(LiveUpdate, WhatWaitsIsTakenByStrgF5AsWithoutTheOption)
 {
     const QString hint = FromUtf8(PendingInputHint());
     const auto marked = [&](QWidget* box) { return box->toolTip().contains(hint); };
     set("4", "3");
     form->Button1click();
-    typeAtEnd(false, "1", Qt::Key_E, "e"); // half a number: not refreshed
-    typeAtEnd(true, "", Qt::Key_7, "7");   // nor this, while the length is half a number
+    typeAtEnd(true, "1", Qt::Key_0, "0");
     EXPECT_EQ(taken(), 0);
-    EXPECT_FALSE(marked(length));
+    EXPECT_TRUE(marked(count));
+    QTest::keySequence(form.get(), QKeySequence(Qt::CTRL | Qt::Key_F5));
+    EXPECT_EQ(taken(), 1);
+    EXPECT_EQ(count->currentText(), "6");
     EXPECT_FALSE(marked(count));
 
+    typeAtEnd(true, "2,", Qt::Key_5, "5");
+    EXPECT_EQ(taken(), 0);
+    EXPECT_TRUE(errors.boxes.empty());
+    QTest::keySequence(form.get(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(taken(), 1);
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8("'2,5' ist kein gültiger Integerwert."));
+
+    // Switching the option changes no mark: a waiting text stays marked.
+    set("4", "3");
+    form->Button1click();
+    typeAtEnd(false, "1", Qt::Key_E, "e");
+    EXPECT_TRUE(marked(length));
     live->setChecked(false);
-    EXPECT_TRUE(marked(length)) << "off again, what no refresh read is marked";
-    EXPECT_TRUE(marked(count));
+    EXPECT_TRUE(marked(length));
     live->setChecked(true);
-    EXPECT_FALSE(marked(length));
+    EXPECT_TRUE(marked(length));
+    EXPECT_FALSE(marked(count));
 }
 
 } // namespace

@@ -29,7 +29,7 @@
 #include <string>
 
 #include "forms/Unit1.h"
-#include "model/TypedInput.h"
+#include "forms/TypedRefresh.h"
 #include "platform/Controls.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -231,6 +231,11 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
     std::mt19937_64 random(*seed);
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
     TextGenerator texts(random);
+    const QAction* fitted = Find<QAction>(form.get(), "Anpassen1");
+    const auto takesAsTyped = [&] {
+        return RefreshTakesAsTyped(count->currentText().toStdString(), length->text().toStdString(), slider->value(),
+                                   {modes->itemIndex() == 0, fitted->isChecked()});
+    };
 
     enum Action { TypeCount, TypeLength, SliderKey, SliderMouse, Tick, Mode, Sweep, Reset, Refresh, Resize, View, Enter };
     // Weights per action, in the order above.
@@ -276,7 +281,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         const bool live = Find<QAction>(form.get(), "Eingabe1")->isChecked();
         std::optional<QString> typed; // held as typed unless a refresh corrected it
         bool typedLive = false;
-        const bool ready = ReadyWhileTyping(count->currentText().toStdString(), length->text().toStdString());
+        const bool ready = takesAsTyped();
 
         switch (action) {
         case TypeCount:
@@ -387,7 +392,8 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         } else if (!anyRefreshes) {
             EXPECT_GE(refreshCount, 1);
         }
-        if (typed && refreshCount == 0) {
+        // Typing with "Bei Eingabe aktualisieren" on never rewrites the text.
+        if (typed && (refreshCount == 0 || typedLive)) {
             const QString held = action == TypeCount ? count->currentText() : length->text();
             EXPECT_EQ(held, *typed);
         }
@@ -403,12 +409,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
             const QRegularExpressionMatch match = ProgramMessage.match(box.text);
             EXPECT_TRUE(match.hasMatch()) << "unexpected message: " << box.text.toStdString();
             if (typedLive) {
-                // Both texts were numbers at every refresh while typing (the
-                // field may have been typed on, or corrected, since).
-                EXPECT_FALSE(box.text.contains(QStringLiteral("Fließkommawert"))) << box.text.toStdString();
-                if (match.hasMatch() && match.capturedStart(1) >= 0) {
-                    EXPECT_TRUE(ParsedValue(match.captured(1))) << box.text.toStdString();
-                }
+                ADD_FAILURE() << "an error box while typing: " << box.text.toStdString();
             } else if (match.hasMatch() && match.capturedStart(1) >= 0) {
                 const QString quoted = match.captured(1);
                 EXPECT_TRUE(quoted == count->currentText() || quoted == length->text())
@@ -421,7 +422,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         }
         // Typing on after the last refresh may have left half a number.
         const bool lastPassSawTheTexts =
-            !typedLive || ReadyWhileTyping(count->currentText().toStdString(), length->text().toStdString());
+            !typedLive || takesAsTyped();
         if ((refreshCount > 0 || sweepRan) && newBoxes == 0 && lastPassSawTheTexts) {
             // A pass that ran to its end left only values within the limits.
             const std::optional<Extended> countValue = ParsedValue(count->currentText());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Theory.h"
+#include "core/Error.h"
 
 namespace orbisk {
 
@@ -94,6 +95,16 @@ void DrawTheoryCurve(Canvas& canvas, std::size_t vectors, Extended length, Exten
         Line(canvas, x, 194, x, 200);
     }
     canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
+}
+
+bool IntensityRowsFit(Extended greatest, Extended scale)
+{
+    try {
+        IntensityRow(greatest, scale);
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 void DrawGraphScale(Canvas& canvas)

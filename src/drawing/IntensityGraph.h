@@ -37,6 +37,11 @@ void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, Extend
 void DrawTheoryCurve(Canvas& canvas, std::size_t vectors, Extended length, Extended scale);
 inline const QColor TheoryColor{0, 128, 0};
 
+// Whether every intensity from 0 up to the greatest has its row at this
+// scale; where not, the maximum line, the point and the theory curve raise
+// the floating-point error.
+bool IntensityRowsFit(Extended greatest, Extended scale);
+
 // Ticks on both axes and the degree labels.
 void DrawGraphScale(Canvas& canvas);
 

@@ -42,7 +42,7 @@ constexpr std::string_view kHelpText =
     "\"Neu\" setzt Anzahl 4, Länge 3 und 0° ein und leert den\r"
     "Graphen. \"Ansicht\" schaltet \"Theoriekurve\", \"Pfeilspitzen\",\r"
     "\"Graph an das Maximum anpassen\" und \"Bei Eingabe\r"
-    "aktualisieren\" (dann sofort, ungetönt). \"Bild kopieren\"\r"
+    "aktualisieren\" (dann sofort, wo es geht). \"Bild kopieren\"\r"
     "(Strg+Umschalt+C) und \"Bild speichern...\" (Strg+S) in\r"
     "\"Datei\". orbisk --zoom fit oder --zoom 150 vergrößert \"Orbisk\".";
 

@@ -22,11 +22,6 @@ struct PendingInputs {
         count.takeShown();
         length.takeShown();
     }
-    void setLive(bool live)
-    {
-        count.setLive(live);
-        length.setLive(live);
-    }
 };
 
 // The window's controls as the refresh reads them: every text read or

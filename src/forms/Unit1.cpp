@@ -6,10 +6,10 @@
 #include "drawing/PhasorDiagram.h"
 #include "forms/HelpTexts.h"
 #include "forms/PendingInput.h"
+#include "forms/TypedRefresh.h"
 #include "model/Classification.h"
 #include "model/PhasorChain.h"
 #include "model/Theory.h"
-#include "model/TypedInput.h"
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
@@ -237,8 +237,11 @@ void TForm1::InputChange()
 {
     Guarded([this] {
         keepCountItemWithText();
-        // Half a number waits quietly; the refresh shows its own errors.
-        if (ui->Eingabe1->isChecked() && ReadyWhileTyping(CountText(), LengthText()))
+        // Only texts the refresh takes as they stand; anything else waits,
+        // marked, for Enter, Strg+F5 or the slider.
+        if (ui->Eingabe1->isChecked() &&
+            RefreshTakesAsTyped(CountText(), LengthText(), AnglePosition(),
+                                {ui->RadioGroup1->itemIndex() == StepByStep, ui->Anpassen1->isChecked()}))
             Button1click();
     });
 }
@@ -249,11 +252,6 @@ void TForm1::InputEnter()
         if (ui->Eingabe1->isChecked())
             Button1click();
     });
-}
-
-void TForm1::Eingabe1Click()
-{
-    Guarded([this] { pending_->setLive(ui->Eingabe1->isChecked()); });
 }
 
 void TForm1::keepCountItemWithText()

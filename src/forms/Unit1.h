@@ -48,14 +48,11 @@ public slots:
     void MenueTaste1Click();
     // Typing into or picking from the count box, typing into the length box,
     // ticking "Resultierende zeichnen": a refresh with "Bei Eingabe
-    // aktualisieren" on, once both texts can be read.
+    // aktualisieren" on, where it takes both texts as they stand.
     void InputChange();
     // Enter in the count or the length box: a refresh with "Bei Eingabe
     // aktualisieren" on, whatever the texts hold.
     void InputEnter();
-    // "Bei Eingabe aktualisieren" switched: while it is on, no input is
-    // marked as waiting for a refresh.
-    void Eingabe1Click();
 
 signals:
     // At the start of every refresh pass, whatever started it.
@@ -84,8 +81,7 @@ private:
     QWidget* helpWindow_ = nullptr;
     QWidget* infoWindow_ = nullptr;
     std::optional<ShownChain> shown_;
-    // Marks a count or length not yet taken over; updating on input turns
-    // them off through setLive.
+    // Marks a count or length not yet taken over.
     std::unique_ptr<PendingInputs> pending_;
 };
 

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include "model/Inputs.h"
 
 namespace orbisk {
 
-// Whether the count and length texts can be read while the user is still
-// typing: both are numbers, neither ends in the decimal separator (the
-// decimals are still to come), and the length is not the plain "0" that the
-// refresh would replace under the user's fingers (typing "0,5" would end as
-// "1,5").
-bool ReadyWhileTyping(std::string_view countText, std::string_view lengthText);
+// The refresh's reading of the count and length texts while the user is
+// still typing: the inputs it would read, or nothing where it would write a
+// correction back into either box (an empty count, one above 6, an empty
+// or plain "0" length, one above 10) or refuse a text that is no number,
+// and while a text ends in the decimal separator (the decimals are still to
+// come). A refresh never changes a text under the user's fingers.
+std::optional<ChainInputs> ReadAsTyped(std::string_view countText, std::string_view lengthText, int angle);
 
 } // namespace orbisk

@@ -63,15 +63,9 @@ void PendingInputMark::taken(const QString& text)
 
 void PendingInputMark::takeShown() { taken(editor_->text()); }
 
-void PendingInputMark::setLive(bool live)
-{
-    live_ = live;
-    update();
-}
-
 void PendingInputMark::update()
 {
-    const bool pending = !live_ && editor_->text() != taken_;
+    const bool pending = editor_->text() != taken_;
     if (pending == pending_)
         return;
     pending_ = pending;

@@ -23,8 +23,6 @@ public:
     void taken(const QString& text);
     // The text the box shows now counts as taken.
     void takeShown();
-    // While live, every input is taken at once: no mark.
-    void setLive(bool live);
 
     bool isPending() const { return pending_; }
 
@@ -40,7 +38,6 @@ private:
     QString toolTip_;
     QString hint_;
     QString taken_;
-    bool live_ = false;
     bool pending_ = false;
 };
 
