@@ -1,6 +1,7 @@
 #include <QFont>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "drawing/IntensityGraph.h"
 #include "core/Error.h"
+#include "model/PhasorChain.h"
 #include "ExpectError.h"
 #include "WindowTesting.h"
 
@@ -136,10 +138,10 @@ TEST_F(Graph, MaximumLineErrors)
 
 TEST_F(Graph, FittedScalePutsTheGreatestIntensityOnTheMaximumLine)
 {
-    EXPECT_EQ(IntensityScale(false, 324), 1);
-    EXPECT_EQ(IntensityScale(true, 0), 1);
-    EXPECT_EQ(IntensityScale(true, std::numeric_limits<Extended>::infinity()), 1);
-    EXPECT_EQ(IntensityScale(true, std::numeric_limits<Extended>::denorm_min()), 1);
+    EXPECT_EQ(IntensityScale(false, 324), (GraphScale{false, 1}));
+    EXPECT_EQ(IntensityScale(true, 0), (GraphScale{true, 1}));
+    EXPECT_EQ(IntensityScale(true, std::numeric_limits<Extended>::infinity()), (GraphScale{true, 1}));
+    EXPECT_EQ(IntensityScale(true, std::numeric_limits<Extended>::denorm_min()), (GraphScale{true, 1}));
 
     struct Case {
         std::int32_t count;
@@ -152,7 +154,7 @@ TEST_F(Graph, FittedScalePutsTheGreatestIntensityOnTheMaximumLine)
         SCOPED_TRACE(c.number);
         graph.erase();
         graph.canvas().setPen(Qt::black, 1, Canvas::PenStyle::Solid); // as the axes leave it
-        const Extended scale = IntensityScale(true, (c.count * c.length) * (c.count * c.length));
+        const GraphScale scale = IntensityScale(true, (c.count * c.length) * (c.count * c.length));
         DrawMaximumLine(graph.canvas(), c.count, c.length, scale);
         EXPECT_TRUE(IsBlack(PixelOf(&graph, 100, 51)));
         EXPECT_TRUE(HasText(graph, 0, 51, c.number));
@@ -178,7 +180,7 @@ TEST_F(Graph, TheoryCurveRunsThroughTheExactIntensity)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.vectors) + " vectors at " + std::to_string(c.angle));
         graph.erase();
-        DrawTheoryCurve(graph.canvas(), c.vectors, 3, 1);
+        DrawTheoryCurve(graph.canvas(), ComputeTheoryCurve(c.vectors, 3, 1));
         EXPECT_TRUE(isTheory(PixelOf(&graph, 20 + c.angle / 2, c.y)));
         // One unbroken line from 0 to 360 degrees, in no other column.
         for (int x = 20; x <= 200; ++x)
@@ -203,7 +205,7 @@ TEST_F(Graph, TheoryCurveMarksEveryMinimumOnTheAngleAxis)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vectors);
         graph.erase();
-        DrawTheoryCurve(graph.canvas(), c.vectors, 3, 1);
+        DrawTheoryCurve(graph.canvas(), ComputeTheoryCurve(c.vectors, 3, 1));
         // At a minimum the curve itself touches row 199 only; the mark stands
         // six pixels high on the axis.
         int marked = 0;
@@ -219,14 +221,89 @@ TEST_F(Graph, TheoryCurveMarksEveryMinimumOnTheAngleAxis)
     }
 }
 
-TEST_F(Graph, TheoryCurveBeyondThePixelRangeDrawsNothing)
+TEST_F(Graph, TheoryCurveBeyondThePixelRangeFailsBeforeItIsDrawn)
 {
-    DrawTheoryCurve(graph.canvas(), 6, 10, 1); // up to 3600: clipped
+    DrawTheoryCurve(graph.canvas(), ComputeTheoryCurve(6, 10, 1)); // up to 3600: clipped
     EXPECT_FALSE(testing::IsBlank(&graph));
-    graph.erase();
-    testing::ExpectError([&] { DrawTheoryCurve(graph.canvas(), 6, 10000, 1); }, "Fehler bei Fließkommaoperation");
-    EXPECT_TRUE(testing::IsBlank(&graph));
+    testing::ExpectError([&] { ComputeTheoryCurve(6, 10000, 1); }, "Fehler bei Fließkommaoperation");
+    TheoryCurves curves;
+    testing::ExpectError([&] { curves.curve(6, 10000, 1); }, "Fehler bei Fließkommaoperation");
 }
+
+TEST(TheoryCurves, GiveEachCurveAsComputed)
+{
+    TheoryCurves curves;
+    struct Key {
+        std::size_t vectors;
+        Extended length;
+        Extended perUnit;
+    };
+    // Back and forth, and more keys than it keeps.
+    const Key keys[] = {{4, 3, 1}, {6, 3, 1}, {4, 3, 1},    {4, 3, 0.5L}, {4, 2, 1}, {1, 3, 1}, {2, 3, 1},
+                        {3, 3, 1}, {5, 3, 1}, {6, 10, 1.44L}, {4, 3, 1},  {6, 3, 1}, {4, -3, 1}};
+    for (const Key& k : keys) {
+        SCOPED_TRACE(::testing::Message() << k.vectors << " " << static_cast<double>(k.length) << " "
+                                          << static_cast<double>(k.perUnit));
+        const TheoryCurve& cached = curves.curve(k.vectors, k.length, k.perUnit);
+        const TheoryCurve computed = ComputeTheoryCurve(k.vectors, k.length, k.perUnit);
+        EXPECT_EQ(cached.vectors, k.vectors);
+        EXPECT_EQ(cached.rows, computed.rows);
+    }
+    // A curve that cannot be drawn is not kept, and the others still are.
+    testing::ExpectError([&] { curves.curve(6, 10000, 1); }, "Fehler bei Fließkommaoperation");
+    EXPECT_EQ(curves.curve(6, 3, 1).rows, ComputeTheoryCurve(6, 3, 1).rows);
+}
+
+// The points lie where the phasor chain puts them; in each point's column the
+// curve must pass within a device pixel of it, fitted or not, at every ratio.
+class TheoryCurveHighDpi : public ::testing::TestWithParam<qreal> {
+protected:
+    int at(int v) const { return static_cast<int>(std::floor(v * GetParam() + 0.5)); }
+};
+
+TEST_P(TheoryCurveHighDpi, PassesWithinADevicePixelOfEveryPoint)
+{
+    QWidget window;
+    window.resize(249, 241);
+    PaintBox* graph = new PaintBox(&window);
+    graph->setGeometry(0, 0, 249, 241);
+    ASSERT_TRUE(testing::MoveToRatio(window, GetParam()));
+    const auto isTheory = [](QColor c) { return c == TheoryColor; };
+    int checked = 0;
+    for (const Extended length : {0.5L, 1.0L, 2.5L, 3.0L, 10.0L})
+        for (std::size_t vectors = 1; vectors <= 6; ++vectors)
+            for (const bool fitted : {false, true}) {
+                const Extended greatest = (vectors * length) * (vectors * length);
+                const Extended perUnit = fitted ? 144 / greatest : 1;
+                graph->erase();
+                DrawTheoryCurve(graph->canvas(), ComputeTheoryCurve(vectors, length, perUnit));
+                const QImage& image = graph->image();
+                for (int angle = 0; angle <= 360; ++angle) {
+                    const Extended magnitude = EvaluatePhasorChain(vectors, length, angle).Magnitude;
+                    const int x = 20 + Round(angle * 0.5L);
+                    const int y = 199 - Round(magnitude * magnitude * perUnit);
+                    if (y < 0)
+                        continue;
+                    // In the point's own column, its pixel and a device
+                    // pixel above and below.
+                    const QRect near(QPoint(at(x), at(y) - 1), QPoint(at(x + 1) - 1, at(y + 1)));
+                    bool found = false;
+                    for (int dy = near.top(); dy <= near.bottom() && !found; ++dy)
+                        for (int dx = near.left(); dx <= near.right() && !found; ++dx)
+                            found = image.rect().contains(dx, dy) && isTheory(QColor(image.pixel(dx, dy)));
+                    ++checked;
+                    ASSERT_TRUE(found) << vectors << " vectors of length " << static_cast<double>(length)
+                                       << (fitted ? ", fitted" : "") << ", " << angle << " degrees at (" << x << ", "
+                                       << y << ")";
+                }
+            }
+    EXPECT_GT(checked, 15000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, TheoryCurveHighDpi, ::testing::Values(1.0, 2.0, 1.5),
+                         [](const ::testing::TestParamInfo<qreal>& info) {
+                             return info.param == 1 ? "Single" : info.param == 2 ? "Double" : "OneAndAHalf";
+                         });
 
 TEST_F(Graph, ScaleHasItsTicksAndDegreeLabels)
 {

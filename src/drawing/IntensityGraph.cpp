@@ -1,6 +1,6 @@
 #include "drawing/IntensityGraph.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
 #include "model/Theory.h"
@@ -56,20 +56,20 @@ void DrawGraphAxes(Canvas& canvas)
     Line(canvas, 240, 200, 233, 205);
 }
 
-Extended IntensityScale(bool fitted, Extended greatest)
+GraphScale IntensityScale(bool fitted, Extended greatest)
 {
     if (!fitted || !(greatest > 0) || !std::isfinite(greatest))
-        return 1;
+        return {fitted, 1};
     const Extended scale = FittedHeight / greatest;
-    return std::isfinite(scale) ? scale : 1;
+    return {fitted, std::isfinite(scale) ? scale : 1};
 }
 
-void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, Extended scale)
+void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, GraphScale scale)
 {
     if (count <= 0)
         return;
     const Extended maximum = GreatestIntensity(count, length);
-    const int y = 195 - Round(maximum * scale);
+    const int y = 195 - Round(maximum * scale.perUnit);
     canvas.setPenStyle(Canvas::PenStyle::Dash);
     Line(canvas, 20, y, 240, y);
     Text(canvas, 0, y, QString::fromStdString(FloatToStr(maximum)));
@@ -77,21 +77,26 @@ void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, Extend
     canvas.setPenWidth(2);
 }
 
-void DrawTheoryCurve(Canvas& canvas, std::size_t vectors, Extended length, Extended scale)
+TheoryCurve ComputeTheoryCurve(std::size_t vectors, Extended length, Extended perUnit)
 {
-    // One vertex per column: the angles 0, 2, ..., 360 degrees.
-    std::array<int, 181> rows{};
-    for (std::size_t column = 0; column < rows.size(); ++column)
-        rows[column] = IntensityRow(TheoreticalIntensity(vectors, length, 2.0L * column), scale);
+    TheoryCurve curve{vectors, length, perUnit, {}};
+    for (std::size_t angle = 0; angle < curve.rows.size(); ++angle)
+        curve.rows[angle] = IntensityRow(TheoreticalIntensity(vectors, length, static_cast<Extended>(angle)), perUnit);
+    return curve;
+}
 
+void DrawTheoryCurve(Canvas& canvas, const TheoryCurve& curve)
+{
+    // Angles that share a column join there in a vertical stroke, so the
+    // line passes through the pixel of every point.
     canvas.setPen(TheoryColor, 1, Canvas::PenStyle::Solid);
-    canvas.moveTo(20, rows[0]);
-    for (std::size_t column = 1; column < rows.size(); ++column)
-        canvas.lineTo(20 + static_cast<int>(column), rows[column]);
+    canvas.moveTo(20, curve.rows[0]);
+    for (std::size_t angle = 1; angle < curve.rows.size(); ++angle)
+        canvas.lineTo(20 + Half(static_cast<Extended>(angle)), curve.rows[angle]);
     // A line leaves out its end point; one more step paints the one at 360.
-    canvas.lineTo(21 + static_cast<int>(rows.size() - 1), rows.back());
-    for (std::size_t k = 1; k < vectors; ++k) {
-        const int x = 20 + Half(MinimumAngle(k, vectors));
+    canvas.lineTo(canvas.penPos().x() + 1, curve.rows.back());
+    for (std::size_t k = 1; k < curve.vectors; ++k) {
+        const int x = 20 + Half(MinimumAngle(k, curve.vectors));
         Line(canvas, x, 194, x, 200);
     }
     canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
@@ -105,6 +110,22 @@ bool IntensityRowsFit(Extended greatest, Extended scale)
     } catch (const Error&) {
         return false;
     }
+}
+
+const TheoryCurve& TheoryCurves::curve(std::size_t vectors, Extended length, Extended perUnit)
+{
+    const auto found = std::find_if(curves_.begin(), curves_.end(), [&](const TheoryCurve& c) {
+        return c.vectors == vectors && c.length == length && c.perUnit == perUnit;
+    });
+    if (found != curves_.end()) {
+        std::rotate(found, found + 1, curves_.end());
+        return curves_.back();
+    }
+    TheoryCurve computed = ComputeTheoryCurve(vectors, length, perUnit);
+    if (curves_.size() >= Capacity)
+        curves_.erase(curves_.begin());
+    curves_.push_back(std::move(computed));
+    return curves_.back();
 }
 
 void DrawGraphScale(Canvas& canvas)
@@ -148,13 +169,13 @@ void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant)
     Text(canvas, p + 8, 48, Degrees(position));
 }
 
-void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude, Extended scale)
+void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude, GraphScale scale)
 {
     canvas.setBrushStyle(Canvas::BrushStyle::Solid);
     canvas.setBrushColor(Qt::red);
     canvas.setPenColor(Qt::red);
     const int x = 20 + Half(angleDegrees);
-    const int y = IntensityRow(magnitude * magnitude, scale);
+    const int y = IntensityRow(magnitude * magnitude, scale.perUnit);
     canvas.ellipse(x - 1, y - 1, x + 1, y + 1);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/Numbers.h"
 #include "platform/PaintBox.h"
@@ -15,11 +17,19 @@ namespace orbisk {
 // The angle axis and the intensity axis with their arrowheads; black pen.
 void DrawGraphAxes(Canvas& canvas);
 
-// Pixels per unit of intensity: 1, or for a graph fitted to its maximum the
-// scale that puts the greatest intensity on the maximum line at y = 51. A
-// greatest intensity of 0, an infinite one, or one so small that the scale
-// would be infinite keeps 1.
-Extended IntensityScale(bool fitted, Extended greatest);
+// How intensities map to rows: one pixel per unit, or for a graph fitted to
+// its maximum the scale that puts the greatest intensity on the maximum line
+// at y = 51. A fitted graph writes its number above that line, where no
+// point can lie. Two drawings at different scales make two pictures.
+struct GraphScale {
+    bool fitted = false;
+    Extended perUnit = 1;
+    friend bool operator==(const GraphScale&, const GraphScale&) = default;
+};
+
+// A greatest intensity of 0, an infinite one, or one so small that the
+// fitted scale would be infinite keeps one pixel per unit.
+GraphScale IntensityScale(bool fitted, Extended greatest);
 
 // The dashed line at the greatest possible intensity (count x length)^2 with
 // its number, for a count above 0; leaves the pen 2 pixels wide for the
@@ -27,20 +37,42 @@ Extended IntensityScale(bool fitted, Extended greatest);
 // the caller converts the text, so a text that is no integer fails there.
 // Raises the floating-point error when the line lies beyond the 32-bit pixel
 // range.
-void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, Extended scale = 1);
+void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, GraphScale scale = {});
 
-// The exact intensity of the chain's vectors from 0 to 360 degrees as one
-// thin line, and a mark on the angle axis at every minimum, in a colour of
-// their own. Sets its own pen and leaves it black, 1 pixel, solid, as the
-// axes did. Every pixel is computed first, so a curve beyond the 32-bit
-// pixel range raises the floating-point error with nothing drawn.
-void DrawTheoryCurve(Canvas& canvas, std::size_t vectors, Extended length, Extended scale);
+// The exact intensity of the chain's vectors from 0 to 360 degrees, in
+// pixels: one vertex per whole degree, where the refresh and the sweep plot
+// their points. Raises the floating-point error for a curve beyond the
+// 32-bit pixel range.
+struct TheoryCurve {
+    std::size_t vectors = 0;
+    Extended length = 0;
+    Extended perUnit = 1;
+    std::array<int, 361> rows{};
+};
+TheoryCurve ComputeTheoryCurve(std::size_t vectors, Extended length, Extended perUnit);
+
+// The curve as one thin line and a mark on the angle axis at every minimum,
+// in a colour of their own. Sets its own pen and leaves it black, 1 pixel,
+// solid, as the axes did.
+void DrawTheoryCurve(Canvas& canvas, const TheoryCurve& curve);
 inline const QColor TheoryColor{0, 128, 0};
 
 // Whether every intensity from 0 up to the greatest has its row at this
 // scale; where not, the maximum line, the point and the theory curve raise
 // the floating-point error.
 bool IntensityRowsFit(Extended greatest, Extended scale);
+
+// The last few curves, so that going back and forth between counts or
+// lengths computes each of them once. The vertices are logical pixels,
+// the same at every device pixel ratio.
+class TheoryCurves {
+public:
+    const TheoryCurve& curve(std::size_t vectors, Extended length, Extended perUnit);
+
+private:
+    static constexpr std::size_t Capacity = 8;
+    std::vector<TheoryCurve> curves_; // the most recently used last
+};
 
 // Ticks on both axes and the degree labels.
 void DrawGraphScale(Canvas& canvas);
@@ -52,6 +84,6 @@ void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant);
 
 // The red point of radius 1 for an angle and a resultant's length, drawn
 // with whatever pen width the maximum line left.
-void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude, Extended scale = 1);
+void PlotIntensityPoint(Canvas& canvas, Extended angleDegrees, Extended magnitude, GraphScale scale = {});
 
 } // namespace orbisk

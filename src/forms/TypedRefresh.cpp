@@ -27,7 +27,7 @@ bool RefreshTakesAsTyped(std::string_view countText, std::string_view lengthText
         // The graph reads the count as a whole number.
         StrToInt(countText);
         const Extended greatest = GreatestIntensity(chain.VectorCount, chain.Length);
-        return IntensityRowsFit(greatest, IntensityScale(graph.Fitted, greatest));
+        return IntensityRowsFit(greatest, IntensityScale(graph.Fitted, greatest).perUnit);
     } catch (const Error&) {
         return false;
     }

@@ -42,7 +42,8 @@ void ShowWindow(QWidget* window)
 }
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())
+TForm1::TForm1(QWidget* parent)
+    : Form(parent), ui(std::make_unique<Ui::TForm1>()), theoryCurves_(std::make_unique<TheoryCurves>())
 {
     ui->setupUi(this);
     // The count box makes its edit line itself; the description cannot name it.
@@ -159,7 +160,7 @@ void TForm1::clearGraph()
     // The typed count may not be taken over yet; the line is the shown chain's.
     if (ui->RadioGroup1->itemIndex() == StepByStep && shown_ && shown_->Magnitude && shown_->Count >= 1 &&
         shown_->Count <= 6 && shown_->Count == std::floor(shown_->Count)) {
-        const Extended scale =
+        const GraphScale scale =
             IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(shown_->Count, shown_->Length));
         DrawMaximumLine(graph, static_cast<std::int32_t>(shown_->Count), shown_->Length, scale);
     }
@@ -189,9 +190,9 @@ void TForm1::drawIntensity(const PhasorChain& chain, Extended angle, bool theory
     Canvas& graph = ui->PaintBox2->canvas();
     DrawGraphAxes(graph);
     const std::int32_t count = StrToInt(CountText());
-    const Extended scale = IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(chain.VectorCount, chain.Length));
+    const GraphScale scale = IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(chain.VectorCount, chain.Length));
     if (theory)
-        DrawTheoryCurve(graph, chain.VectorCount, chain.Length, scale);
+        DrawTheoryCurve(graph, theoryCurves_->curve(chain.VectorCount, chain.Length, scale.perUnit));
     DrawMaximumLine(graph, count, chain.Length, scale);
     PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
 }

@@ -17,6 +17,7 @@ class TForm1;
 namespace orbisk {
 
 struct PendingInputs;
+class TheoryCurves;
 
 // The main window: the three inputs of the chain, the graph modes, the
 // phasor diagram, the intensity graph and its marker, the result labels and
@@ -83,6 +84,7 @@ private:
     std::optional<ShownChain> shown_;
     // Marks a count or length not yet taken over.
     std::unique_ptr<PendingInputs> pending_;
+    std::unique_ptr<TheoryCurves> theoryCurves_;
 };
 
 } // namespace orbisk
