@@ -111,6 +111,15 @@ TEST_F(CanvasTest, TextStandsByItsTopLeftCornerOnTheBrush)
     EXPECT_NE(QColor(box.image().pixel(4, 4)), QColor(Qt::yellow));
     EXPECT_NE(QColor(box.image().pixel(5, 3)), QColor(Qt::yellow));
     EXPECT_GT(CountPixels(&box, QRect(5, 4, 30, 20), IsBlack), 5);
+    // The extent is exactly the background the text covers.
+    const QSize extent = canvas().textExtent("Wq");
+    QRect covered;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            if (box.image().pixel(x, y) != box.backgroundColor().rgb())
+                covered |= QRect(x, y, 1, 1);
+    EXPECT_EQ(covered, QRect(QPoint(5, 4), extent));
+    EXPECT_EQ(canvas().textExtent(""), QSize());
 
     box.erase();
     canvas().setBrushStyle(Canvas::BrushStyle::Clear);

@@ -10,6 +10,7 @@
 #include "drawing/IntensityGraph.h"
 #include "core/Error.h"
 #include "model/PhasorChain.h"
+#include "model/Theory.h"
 #include "ExpectError.h"
 #include "WindowTesting.h"
 
@@ -157,11 +158,60 @@ TEST_F(Graph, FittedScalePutsTheGreatestIntensityOnTheMaximumLine)
         const GraphScale scale = IntensityScale(true, (c.count * c.length) * (c.count * c.length));
         DrawMaximumLine(graph.canvas(), c.count, c.length, scale);
         EXPECT_TRUE(IsBlack(PixelOf(&graph, 100, 51)));
-        EXPECT_TRUE(HasText(graph, 0, 51, c.number));
+        // Above the line, right of the axis's arrowhead.
+        const QSize extent = graph.canvas().textExtent(c.number);
+        EXPECT_GT(51 - extent.height(), 0);
+        EXPECT_TRUE(HasText(graph, 28, 51 - extent.height(), c.number));
         // The point of the greatest intensity lies four pixels below the line.
         PlotIntensityPoint(graph.canvas(), 360, c.count * c.length, scale);
         EXPECT_TRUE(IsRed(PixelOf(&graph, 200, 55)));
         EXPECT_EQ(testing::CountPixels(&graph, QRect(0, 0, 249, 51), IsRed), 0) << "nothing above the line";
+    }
+}
+
+// A whole fitted sweep with its theory curve, drawn as the sweep draws each
+// angle, and the same without the maximum line: every pixel of a point or of
+// the curve is the same in both.
+TEST_F(Graph, FittedNumberHidesNoPointAndNoCurve)
+{
+    const auto isTheory = [](QColor c) { return c == TheoryColor; };
+    struct Case {
+        std::int32_t count;
+        Extended length;
+    };
+    const Case cases[] = {{4, 10}, {5, 10}, {6, 10}, {6, 3}, {2, 1}, {1, 0.5L}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.count << " vectors of length " << static_cast<double>(c.length));
+        const Extended greatest = GreatestIntensity(c.count, c.length);
+        const GraphScale scale = IntensityScale(true, greatest);
+        const auto sweep = [&](PaintBox& box, bool maximumLine) {
+            box.erase();
+            DrawTheoryCurve(box.canvas(), ComputeTheoryCurve(c.count, c.length, scale.perUnit));
+            for (int angle = 1; angle <= 360; ++angle) {
+                DrawGraphAxes(box.canvas());
+                if (maximumLine)
+                    DrawMaximumLine(box.canvas(), c.count, c.length, scale);
+                else
+                    box.canvas().setPenWidth(2);
+                PlotIntensityPoint(box.canvas(), angle, EvaluatePhasorChain(c.count, c.length, angle).Magnitude, scale);
+                DrawGraphScale(box.canvas());
+            }
+        };
+        PaintBox without;
+        without.resize(graph.size());
+        without.setFont(graph.font());
+        sweep(graph, true);
+        sweep(without, false);
+        int pixels = 0;
+        for (int y = 0; y < graph.height(); ++y)
+            for (int x = 0; x < graph.width(); ++x) {
+                const QColor expected = PixelOf(&without, x, y);
+                if (!IsRed(expected) && !isTheory(expected))
+                    continue;
+                ++pixels;
+                ASSERT_EQ(PixelOf(&graph, x, y), expected) << "at (" << x << ", " << y << ")";
+            }
+        EXPECT_GT(pixels, 500);
     }
 }
 

@@ -41,6 +41,8 @@ QString Degrees(int value) { return QString::number(value) + QChar(0x00B0); }
 // The greatest intensity lies 144 pixels above the angle axis when fitted,
 // where the count 4 and length 3 that "Neu" sets put it anyway.
 constexpr Extended FittedHeight = 144;
+// Right of the arrowhead of the intensity axis, which ends at x = 24.
+constexpr int FittedNumberLeft = 28;
 
 int IntensityRow(Extended intensity, Extended scale) { return 199 - Round(intensity * scale); }
 } // namespace
@@ -72,7 +74,13 @@ void DrawMaximumLine(Canvas& canvas, std::int32_t count, Extended length, GraphS
     const int y = 195 - Round(maximum * scale.perUnit);
     canvas.setPenStyle(Canvas::PenStyle::Dash);
     Line(canvas, 20, y, 240, y);
-    Text(canvas, 0, y, QString::fromStdString(FloatToStr(maximum)));
+    const QString number = QString::fromStdString(FloatToStr(maximum));
+    // Below the line stand the greatest intensities; fitted, nothing but the
+    // axis's arrowhead stands above it.
+    if (scale.fitted)
+        Text(canvas, FittedNumberLeft, y - canvas.textExtent(number).height(), number);
+    else
+        Text(canvas, 0, y, number);
     canvas.setPenStyle(Canvas::PenStyle::Solid);
     canvas.setPenWidth(2);
 }

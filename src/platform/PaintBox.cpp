@@ -50,6 +50,19 @@ struct Raster {
     qreal ratio;
 };
 
+// Texts are drawn without smoothing, in whole pixels of the window's colours.
+QFont SharpFont(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// The box a text covers, in logical pixels: its advance by the font's height.
+QSize TextSize(const QFontMetrics& metrics, const QString& text)
+{
+    return {std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height())};
+}
+
 // A dashed cosmetic pen: 18 pixels on, 6 off.
 constexpr int DashOn = 18;
 constexpr int DashPeriod = 24;
@@ -298,6 +311,11 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     changed();
 }
 
+QSize Canvas::textExtent(const QString& text) const
+{
+    return text.isEmpty() ? QSize() : TextSize(QFontMetrics(SharpFont(font())), text);
+}
+
 void Canvas::textOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
@@ -313,10 +331,9 @@ void Canvas::textOut(int x, int y, const QString& text)
         auto& entries = textCache_->entries;
         if (entries.size() >= TextCache::Capacity)
             entries.erase(entries.begin());
-        QFont sharp = face;
-        sharp.setStyleStrategy(QFont::NoAntialias);
+        const QFont sharp = SharpFont(face);
         const QFontMetrics metrics(sharp);
-        const QSize size(std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height()));
+        const QSize size = TextSize(metrics, text);
         // Rendered at the picture's resolution; the painter scales the font.
         QImage rendered(QSize(static_cast<int>(raster.across(size.width())), static_cast<int>(raster.across(size.height()))),
                         opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);

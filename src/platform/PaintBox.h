@@ -65,6 +65,8 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, const QString& text);
+    // What textOut covers of the picture, in logical pixels; empty for no text.
+    QSize textExtent(const QString& text) const;
 
 private:
     struct TextCache;
