@@ -88,7 +88,7 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
         const char* shortcut;
     };
     const Item items[] = {
-        {"Zeichne", "Aktualisieren", "Strg+F5"}, {"Neu1", "Neu", ""}, {"Ende1", "Ende", "Strg+Q"},
+        {"Zeichne", "Aktualisieren", "Strg+F5"}, {"Neu1", "Neu", ""}, {"WinkelEingeben1", "Winkel eingeben...", "Strg+E"}, {"Ende1", "Ende", "Strg+Q"},
         {"BildKopieren1", "Bild kopieren", "Strg+Umschalt+C"}, {"BildSpeichern1", "Bild speichern...", "Strg+S"},
         {"Hilfe2", "Hilfe", "F1"}, {"Copyright1", "Info...", ""},
     };

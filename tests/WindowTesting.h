@@ -77,6 +77,30 @@ private:
     QTimer timer_;
 };
 
+// Acts on every modal dialog as soon as it is the active modal window, as a
+// user would: the action types into it and closes it.
+class ModalDialogDriver : public QObject {
+public:
+    explicit ModalDialogDriver(std::function<void(QWidget&)> act) : act_(std::move(act))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || !dialog->isVisible() || dialog->property("orbiskDriven").toBool())
+                return;
+            dialog->setProperty("orbiskDriven", true);
+            ++dialogs;
+            act_(*dialog);
+        });
+        timer_.start(5);
+    }
+
+    int dialogs = 0;
+
+private:
+    std::function<void(QWidget&)> act_;
+    QTimer timer_;
+};
+
 template <class T>
 T* Find(QObject* root, const char* name)
 {

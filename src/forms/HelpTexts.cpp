@@ -92,7 +92,8 @@ std::string HelpWindowText()
         "Alt mit dem unterstrichenen Buchstaben jedes Menü und\r"
         "jeden Befehl darin. \"Datei → Graph löschen\" leert nur\r"
         "den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm\r"
-        "bleiben.");
+        "bleiben. \"Datei → Winkel eingeben...\" (Strg+E) setzt\r"
+        "den Winkel, wie der Schieberegler ihn setzt.");
     return std::string(HelpText()) + "\r\r" + keys.toStdString();
 }
 

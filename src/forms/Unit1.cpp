@@ -15,6 +15,7 @@
 #include "platform/Guard.h"
 #include "platform/ImageFile.h"
 #include "platform/PicturePalette.h"
+#include "platform/WholeNumberDialog.h"
 #include "platform/WidgetPicture.h"
 
 #include <QClipboard>
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget* parent)
     for (const ToolTipText& tip : ToolTipTexts())
         if (auto* control = findChild<QWidget*>(FromUtf8(tip.control)))
             control->setToolTip(FromUtf8(tip.text));
+    ui->TrackBar1->setToolTip(ui->TrackBar1->toolTip() + tr("; Strg+E: Winkel eingeben"));
     ui->PaintBox2->setToolTip(ui->PaintBox2->toolTip() + tr(" — leeren mit \"Datei → Graph löschen\""));
     pending_ = std::make_unique<PendingInputs>(ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->Edit3,
                                                FromUtf8(PendingInputHint()));
@@ -88,6 +90,7 @@ void TForm1::Button2Click() { Guarded([this] { sweep(); }); }
 void TForm1::BildKopieren1Click() { Guarded([this] { QGuiApplication::clipboard()->setImage(picture()); }); }
 void TForm1::BildSpeichern1Click() { Guarded([this] { savePicture(); }); }
 void TForm1::GraphLoeschen1Click() { Guarded([this] { clearGraph(); }); }
+void TForm1::WinkelEingeben1Click() { Guarded([this] { askAngle(); }); }
 void TForm1::MenueTaste1Click()
 {
     Guarded([this] { ui->MainMenu1->setActiveAction(ui->Datei1->menuAction()); });
@@ -167,6 +170,21 @@ void TForm1::clearGraph()
     DrawGraphScale(graph);
     ui->PaintBox3->erase();
     DrawPositionMarker(ui->PaintBox3->canvas(), ui->TrackBar1->value(), MarkerVariant::Reset);
+}
+
+void TForm1::askAngle()
+{
+    const std::optional<int> angle =
+        AskWholeNumber(this, tr("Winkel eingeben"), tr("Winkel zwischen benachbarten Zeigern, 0° bis 360°:"),
+                       ui->TrackBar1->value(), ui->TrackBar1->minimum(), ui->TrackBar1->maximum(), QString(QChar(0x00B0)));
+    if (angle)
+        moveAngleTo(*angle);
+}
+
+void TForm1::moveAngleTo(int angle)
+{
+    ui->TrackBar1->setValue(angle);
+    refresh();
 }
 
 void TForm1::sweep()

@@ -45,6 +45,8 @@ public slots:
     // Clears the graph as a mode change does, keeping the inputs, the angle,
     // the diagram and the labels.
     void GraphLoeschen1Click();
+    // A dialog for the angle: OK runs what moving the slider there runs.
+    void WinkelEingeben1Click();
     // F10: opens the first menu, as desktops do.
     void MenueTaste1Click();
     // Typing into or picking from the count box, typing into the length box,
@@ -63,6 +65,9 @@ private:
     void refresh();
     void reset();
     void clearGraph();
+    void askAngle();
+    // The slider put at the angle and one refresh, as one step of the user.
+    void moveAngleTo(int angle);
     void sweep();
     void selectGraphMode();
     // The diagram and, when shown, the graph with a caption, for worksheets.
