@@ -193,6 +193,33 @@ TEST(ImageFile, AWriteThatFailsHalfwayKeepsTheOldFileAndLeavesNoPart)
     EXPECT_EQ(old.readAll(), "alt");
 }
 
+// The disk fills up early or late in the writing, in every format: the
+// reason is the system's, never an unknown error.
+TEST(ImageFile, ADiskThatFillsUpIsNamedAsTheReasonInEveryFormat)
+{
+    // Noise does not compress: each format writes well over 100 000 bytes.
+    QImage noisy(400, 300, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x) {
+            state = state * 1664525u + 1013904223u;
+            noisy.setPixel(x, y, state >> 8);
+        }
+    QTemporaryDir scratch;
+    for (const char* name : {"bild.bmp", "bild.jpg", "bild.png"})
+        for (rlim_t bytes : {0, 10, 1000, 20000, 100000}) {
+            SCOPED_TRACE(std::string(name) + " at " + std::to_string(bytes) + " bytes");
+            const QString path = scratch.filePath(QString::fromLatin1(name));
+            std::string message;
+            {
+                const FileSizeLimit limit(bytes);
+                message = MessageOf(noisy, path);
+            }
+            EXPECT_EQ(message, Expected(path, "die Datei wird zu groß"));
+            EXPECT_TRUE(Entries(scratch.path()).isEmpty());
+        }
+}
+
 TEST(ImageFile, SystemErrorsAreNamedInGerman)
 {
     const struct {

@@ -1,5 +1,6 @@
 #include "platform/ImageFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -127,18 +128,34 @@ void SaveImageFile(const QImage& image, const QString& fileName)
     if (QFileInfo(fileName).isDir())
         CannotSave(fileName, FileErrorReason(qt_error_string(EISDIR)));
 
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        CannotSave(fileName, ReasonOf(file));
+    // Encoded first and written in one go: the writers of some formats
+    // write through a stream that keeps a failed write's error but drops
+    // its reason, so a full disk would read "unknown error".
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
     // Line drawings blur at the writer's default JPEG quality.
     const int quality = qstrcmp(format, "JPEG") == 0 ? 95 : -1;
-    // A writer may ignore a failed write, and QSaveFile commits after a
-    // failed flush: the file's own error state is what counts.
-    if (!image.save(&file, format, quality) || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? ReasonOf(file)
-                                   : QStringLiteral("das Bild kann nicht als %1 geschrieben werden")
-                                         .arg(QString::fromLatin1(format));
+    if (!image.save(&buffer, format, quality))
+        CannotSave(fileName,
+                   QStringLiteral("das Bild kann nicht als %1 geschrieben werden").arg(QString::fromLatin1(format)));
+
+    QSaveFile file(fileName);
+    // Unbuffered: a flush cut short would drop the reason too.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        CannotSave(fileName, ReasonOf(file));
+    // A write the disk cuts short reports no error; the next one does, with
+    // the reason. QSaveFile commits after a failed flush: the file's own
+    // error state is what counts.
+    qint64 written = 0;
+    while (written < encoded.size()) {
+        const qint64 step = file.write(encoded.constData() + written, encoded.size() - written);
+        if (step <= 0)
+            break;
+        written += step;
+    }
+    if (written != encoded.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString reason = ReasonOf(file);
         file.cancelWriting();
         CannotSave(fileName, reason);
     }
