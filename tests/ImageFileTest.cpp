@@ -53,7 +53,7 @@ std::string Expected(const QString& fileName, const char* reason)
     return "Datei " + fileName.toStdString() + " kann nicht gespeichert werden: " + reason;
 }
 
-TEST(ImageFile, NamesWithoutAKnownEndingGetPng)
+TEST(ImageFile, NamesWithoutAnEndingGetPng)
 {
     const struct {
         const char* given;
@@ -61,8 +61,11 @@ TEST(ImageFile, NamesWithoutAKnownEndingGetPng)
     } cases[] = {
         {"bild", "bild.png"},           {"bild.png", "bild.png"},         {"Bild.PNG", "Bild.PNG"},
         {"bild.jpg", "bild.jpg"},       {"bild.jpeg", "bild.jpeg"},       {"bild.JPG", "bild.JPG"},
-        {"bild.bmp", "bild.bmp"},       {"bild.txt", "bild.txt.png"},     {"ordner.jpg/bild", "ordner.jpg/bild.png"},
-        {"Zeigerdiagramm-4-2,5-132", "Zeigerdiagramm-4-2,5-132.png"},
+        {"bild.bmp", "bild.bmp"},       {"ordner.jpg/bild", "ordner.jpg/bild.png"},
+        {"Zeigerdiagramm-4-2,5-132", "Zeigerdiagramm-4-2,5-132.png"}, {"Versuch 2.5", "Versuch 2.5.png"},
+        {"Zeigerdiagramm-4-2.5-132", "Zeigerdiagramm-4-2.5-132.png"},
+        // An ending we do not write stays, and saving refuses it.
+        {"bild.txt", "bild.txt"},       {"bild.gif", "bild.gif"},         {"bild.tar.gz", "bild.tar.gz"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WithImageEnding(QString::fromUtf8(c.given)), QString::fromUtf8(c.saved)) << c.given;
@@ -133,7 +136,8 @@ TEST(ImageFile, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy)
         {"a name that is a folder", scratch.filePath("ordner.png"), "unter diesem Namen gibt es einen Ordner"},
         {"a folder that is a file", scratch.filePath("text.txt/bild.png"), "den Ordner gibt es nicht"},
         {"a folder that is missing", scratch.filePath("fehlt/bild.png"), "den Ordner gibt es nicht"},
-        {"an ending we do not write", scratch.filePath("bild.gif"), "unbekanntes Bildformat"},
+        {"an ending we do not write", scratch.filePath("bild.gif"),
+         "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"},
         // Nobody may create files in sysfs, root neither.
         {"a folder without write permission", "/sys/bild.png", "keine Schreibberechtigung"},
         // The writer refuses; JPEG also refuses pictures wider than 65 535.

@@ -197,7 +197,6 @@ TEST_F(PictureExport, SavingWritesTheCopiedPictureUnderTheChosenName)
     } cases[] = {
         {"bild.png", "bild.png", "png"},
         {"bild", "bild.png", "png"},
-        {"bild.txt", "bild.txt.png", "png"},
         {"bild.bmp", "bild.bmp", "bmp"},
         {"bild.jpg", "bild.jpg", "jpeg"},
         {"bild.jpeg", "bild.jpeg", "jpeg"},
@@ -245,6 +244,45 @@ TEST_F(PictureExport, TheDialogOffersTheShownChainInThePicturesFolder)
     EXPECT_EQ(errors.boxes.size(), 1u);
 }
 
+// Within a run the dialog opens where the last picture went; a new run, or
+// a folder given to the window, starts elsewhere.
+TEST_F(PictureExport, TheDialogOpensInTheFolderChosenLast)
+{
+    show("4", "3", 132);
+    const QString name = QStringLiteral("Zeigerdiagramm-4-3-132.png");
+    QTemporaryDir first, second;
+    const struct {
+        QString answer;
+        QString offered;
+    } steps[] = {
+        {first.filePath("a.png"), QDir(PicturesFolder()).filePath(name)},
+        {second.filePath("b.bmp"), first.filePath(name)},
+        {QString(), second.filePath(name)}, // cancelled: the folder stays
+        {first.filePath("c.gif"), second.filePath(name)}, // refused, but chosen
+        {QString(), first.filePath(name)},
+        {first.filePath("fehlt/d.png"), first.filePath(name)}, // no such folder
+        {QString(), first.filePath(name)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.answer.toStdString());
+        const SaveAnswer answer(step.answer);
+        trigger("BildSpeichern1");
+        ASSERT_EQ(answer.offered.size(), 1);
+        EXPECT_EQ(answer.offered.front(), step.offered);
+    }
+    EXPECT_TRUE(QFileInfo::exists(first.filePath("a.png")));
+    EXPECT_TRUE(QFileInfo::exists(second.filePath("b.bmp")));
+
+    testing::ShownMainWindow next;
+    const SaveAnswer again{QString()};
+    Trigger(*next.form, "BildSpeichern1");
+    next.form->setPictureFolder(second.path());
+    Trigger(*next.form, "BildSpeichern1");
+    ASSERT_EQ(again.offered.size(), 2);
+    EXPECT_EQ(again.offered[0], QDir(PicturesFolder()).filePath("Zeigerdiagramm-4-3-0.png"));
+    EXPECT_EQ(again.offered[1], second.filePath("Zeigerdiagramm-4-3-0.png"));
+}
+
 TEST_F(PictureExport, ASaveThatFailsShowsWhyLeavesNothingAndTheProgramGoesOn)
 {
     show("4", "3", 132);
@@ -261,6 +299,10 @@ TEST_F(PictureExport, ASaveThatFailsShowsWhyLeavesNothingAndTheProgramGoesOn)
         {"a name that is a folder", scratch.filePath("ordner.png"), "unter diesem Namen gibt es einen Ordner"},
         {"a folder that is a file", scratch.filePath("text.txt/bild.png"), "den Ordner gibt es nicht"},
         {"a folder without write permission", "/sys/bild.png", "keine Schreibberechtigung"},
+        {"an ending it cannot write", scratch.filePath("bild.gif"),
+         "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"},
+        {"another ending", scratch.filePath("bild.txt"),
+         "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

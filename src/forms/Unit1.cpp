@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace orbisk {
@@ -79,6 +80,8 @@ void TForm1::setInfoWindows(QWidget* help, QWidget* info)
     helpWindow_ = help;
     infoWindow_ = info;
 }
+
+QString TForm1::pictureFolder() const { return pictureFolder_.isEmpty() ? PicturesFolder() : pictureFolder_; }
 
 void TForm1::Button1click() { Guarded([this] { refresh(); }); }
 void TForm1::Neu1Click() { Guarded([this] { reset(); }); }
@@ -246,9 +249,13 @@ void TForm1::savePicture()
     // Taken before the dialog: the picture is what the window showed when
     // the user asked.
     const QImage image = picture();
-    const QString chosen = ChooseSaveFile(this, QDir(PicturesFolder()).filePath(PictureFileName(shown_)));
+    const QString chosen = ChooseSaveFile(this, QDir(pictureFolder()).filePath(PictureFileName(shown_)));
     if (chosen.isEmpty())
         return;
+    // The folder chosen, whatever becomes of the save: the next try starts
+    // there.
+    if (const QFileInfo file(chosen); file.absoluteDir().exists())
+        pictureFolder_ = file.absolutePath();
     SaveImageFile(image, WithImageEnding(chosen));
 }
 

@@ -32,6 +32,11 @@ public:
     // The help and info windows, which the menu "Hilfe" shows.
     void setInfoWindows(QWidget* help, QWidget* info);
 
+    // Where "Bild speichern..." opens: the folder saved to last, at first
+    // the pictures folder (or a folder given here).
+    QString pictureFolder() const;
+    void setPictureFolder(const QString& folder) { pictureFolder_ = folder; }
+
 public slots:
     void Button1click();
     void Neu1Click();
@@ -87,6 +92,7 @@ private:
     QWidget* helpWindow_ = nullptr;
     QWidget* infoWindow_ = nullptr;
     std::optional<ShownChain> shown_;
+    QString pictureFolder_;
     // Marks a count or length not yet taken over.
     std::unique_ptr<PendingInputs> pending_;
     std::unique_ptr<TheoryCurves> theoryCurves_;

@@ -1,12 +1,14 @@
 #include "platform/ImageFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -90,9 +92,18 @@ QString AskWithDialog(QWidget* parent, const QString& suggestedPath)
 
 } // namespace
 
+namespace {
+// "Versuch 2.5" has a number after its dot, no ending.
+bool HasEnding(const QString& fileName)
+{
+    const QString ending = QFileInfo(fileName).suffix();
+    return std::any_of(ending.begin(), ending.end(), [](QChar c) { return c.isLetter(); });
+}
+} // namespace
+
 QString WithImageEnding(const QString& fileName)
 {
-    return FormatOf(fileName) ? fileName : fileName + QStringLiteral(".png");
+    return FormatOf(fileName) || HasEnding(fileName) ? fileName : fileName + QStringLiteral(".png");
 }
 
 QString FileErrorReason(const QString& systemText)
@@ -123,7 +134,8 @@ void SaveImageFile(const QImage& image, const QString& fileName)
 {
     const char* format = FormatOf(fileName);
     if (!format)
-        CannotSave(fileName, QStringLiteral("unbekanntes Bildformat"));
+        CannotSave(fileName,
+                   QCoreApplication::translate("ImageFile", "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"));
     // Renaming the finished file onto a folder would fail only at the end.
     if (QFileInfo(fileName).isDir())
         CannotSave(fileName, FileErrorReason(qt_error_string(EISDIR)));

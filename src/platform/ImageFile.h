@@ -9,8 +9,9 @@ class QWidget;
 
 namespace orbisk {
 
-// The name as saved: PNG, JPEG and BMP by their endings; any other name gets
-// ".png", so the file always opens as the picture it is.
+// The name as saved: PNG, JPEG and BMP by their endings; a name without an
+// ending gets ".png", so the file always opens as the picture it is. A name
+// with another ending stays as it is, and saving it is refused.
 QString WithImageEnding(const QString& fileName);
 
 // Writes the image whole or not at all: into a temporary file beside the
