@@ -19,6 +19,9 @@ if [ ! -x "$EXE" ] || [ ! -e "$BUILD/logo.bmp" ]; then
     echo "no Orbisk and logo.bmp in $BUILD: build first" >&2
     exit 1
 fi
+# The caption the windows carry, as this build made it.
+# shellcheck source=/dev/null
+source "$BUILD/BuildInfo.sh"
 [ -x /usr/bin/time ] || { echo "needs GNU time (Debian package time)" >&2; exit 1; }
 
 E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-bench.XXXXXX")
@@ -44,7 +47,7 @@ start_xvfb || { echo "Xvfb cannot start" >&2; exit 1; }
 start_openbox || { echo "openbox does not start" >&2; exit 1; }
 cd "$E2E_TMP/dir" || exit 1
 
-TITLE='^Orbisk V2\.001$'
+TITLE="^$(printf '%s' "$ORBISK_CAPTION" | sed 's/[].[^$*\\]/\\&/g')\$"
 # The main window is mapped first, the start screen second.
 both_mapped() { [ "$(xdotool search --onlyvisible --name "$TITLE" 2>/dev/null | wc -l)" -ge 2 ]; }
 

@@ -5,21 +5,19 @@
 # first. The paths are fixed (no multiarch libdir): the launcher finds the
 # binary and the logo relative to itself.
 
-# The project owns no web host yet; example.org stands in for it here as in
-# the info window. Software centres fetch the screenshot from this address.
-set(ORBISK_HOMEPAGE "https://orbisk.example.org/" CACHE STRING
-  "Where Orbisk is published, with a trailing slash; docs/screenshot.png belongs there")
-set(ORBISK_APP_ID org.example.orbisk)
-
-configure_file(${CMAKE_SOURCE_DIR}/packaging/${ORBISK_APP_ID}.metainfo.xml.in
+# The packaging files that name the version or the id are made from
+# templates, with the facts of cmake/BuildInfo.cmake.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${ORBISK_APP_ID}.metainfo.xml @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/orbisk.1.in ${CMAKE_BINARY_DIR}/orbisk.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
 
 # Debian wants the manual page and the changelog compressed, reproducibly.
 set(ORBISK_COMPRESSED)
 foreach(file orbisk.1 changelog)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}.gz
-    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/packaging/${file} ${CMAKE_BINARY_DIR}/${file}.gz
-    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file} VERBATIM)
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_BINARY_DIR}/${file} ${CMAKE_BINARY_DIR}/${file}.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/${file} VERBATIM)
   list(APPEND ORBISK_COMPRESSED ${CMAKE_BINARY_DIR}/${file}.gz)
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${ORBISK_COMPRESSED})
@@ -27,7 +25,7 @@ add_custom_target(compressed_docs ALL DEPENDS ${ORBISK_COMPRESSED})
 install(TARGETS Orbisk RUNTIME DESTINATION lib/orbisk)
 install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/orbisk DESTINATION bin)
 install(FILES ${CMAKE_BINARY_DIR}/logo.bmp DESTINATION share/orbisk)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/${ORBISK_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/orbisk.desktop DESTINATION share/applications RENAME ${ORBISK_APP_ID}.desktop)
 install(FILES ${CMAKE_BINARY_DIR}/${ORBISK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size ${ORBISK_ICON_SIZES})
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/orbisk.png DESTINATION share/icons/hicolor/${size}x${size}/apps)

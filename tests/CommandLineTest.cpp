@@ -1,5 +1,6 @@
 #include <QMenuBar>
 
+#include "BuildInfo.h"
 #include "app/CommandLine.h"
 #include "MainWindowControls.h"
 #include "app/Zoom.h"
@@ -98,7 +99,7 @@ TEST(CommandLine, HelpAndVersion)
     for (const char* option : {"--version", "-v"}) {
         const CommandLine line = Parse({option});
         EXPECT_EQ(line.action, Action::Version) << option;
-        EXPECT_EQ(line.text, QStringLiteral("Orbisk 2.001\n"));
+        EXPECT_EQ(line.text, QString::fromUtf8(build::VersionLine) + u'\n');
     }
 }
 

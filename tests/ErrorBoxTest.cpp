@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "BuildInfo.h"
 #include "forms/Unit1.h"
 #include "MainWindowControls.h"
 #include "core/Error.h"
@@ -37,7 +38,7 @@ TEST(ErrorBoxSinks, TheInnermostLivingScopeTakesTheBoxWhateverOrderTheyEndIn)
         RaiseInHandler("eins");
         ASSERT_EQ(inner->boxes.size(), 1u);
         EXPECT_EQ(inner->boxes[0].text, "eins.");
-        EXPECT_EQ(inner->boxes[0].caption, "Orbisk v2.001");
+        EXPECT_EQ(inner->boxes[0].caption, QString::fromUtf8(build::Title));
         EXPECT_TRUE(outer->boxes.empty());
 
         auto& survivor = c.endInnerFirst ? outer : inner;

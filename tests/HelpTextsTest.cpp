@@ -1,3 +1,4 @@
+#include "BuildInfo.h"
 #include "forms/HelpTexts.h"
 
 #include <QString>
@@ -154,7 +155,7 @@ TEST(HelpTextsTest, InfoTextKeepsItsBlanks)
     EXPECT_EQ(lines[2], QString(12, u' ') + name + QString(12, u' '));
     EXPECT_EQ(lines[2].size(), 32);
 
-    EXPECT_EQ(lines[4], u" V2.001");
+    EXPECT_EQ(lines[4], QStringLiteral(" V") + QString::fromUtf8(build::Version));
 
     const QString thanks = lines[6];
     ASSERT_GE(thanks.size(), 2);

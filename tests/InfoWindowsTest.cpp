@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
@@ -16,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "forms/HelpTexts.h"
 #include "app/Startup.h"
 #include "forms/Unit1.h"
@@ -155,8 +155,8 @@ TEST_F(InfoWindows, EveryWindowInheritsTheProgramIconSetOnceOnTheApplication)
 
 TEST(Startup, NamesTheInstalledDesktopEntryAndSendsToolkitSettingsNowhere)
 {
-    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(ORBISK_TEST_DATA "/../../packaging/") +
-                                  QGuiApplication::desktopFileName() + QStringLiteral(".desktop")));
+    // The package installs the entry under this id (cmake/Install.cmake).
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QString::fromUtf8(build::DesktopId));
     const QSettings toolkit(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject"));
     EXPECT_TRUE(toolkit.fileName().startsWith(QStringLiteral("/dev/null/orbisk/"))) << toolkit.fileName().toStdString();
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BuildInfo.h"
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
 #include "MainWindowControls.h"
@@ -55,7 +56,7 @@ protected:
             return;
         }
         ASSERT_EQ(errors.boxes.size(), 1u);
-        EXPECT_EQ(errors.boxes[0].caption, "Orbisk v2.001");
+        EXPECT_EQ(errors.boxes[0].caption, QString::fromUtf8(build::Title));
         EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8(message));
     }
 

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+#include "BuildInfo.h"
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
 #include "MainWindowControls.h"
@@ -61,7 +62,7 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
             EXPECT_EQ(widget->size(), place.geometry.size());
         }
     }
-    EXPECT_EQ(form->windowTitle(), "Orbisk V2.001");
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(build::Caption));
     EXPECT_EQ(Find<QLabel>(form.get(), "Label1")->text(), "Anzahl der Vektoren:");
     EXPECT_EQ(Find<QLabel>(form.get(), "Label3")->text(), QString::fromUtf8("Länge der Vektoren:"));
     EXPECT_EQ(Find<RadioGroup>(form.get(), "RadioGroup1")->itemIndex(), 0);
@@ -300,7 +301,7 @@ TEST_F(MainWindow, ErrorsEndThePassAndKeepWhatWasDone)
         errors.boxes.clear();
         refreshWith(c.count, c.length, 45);
         ASSERT_EQ(errors.boxes.size(), 1u);
-        EXPECT_EQ(errors.boxes[0].caption, "Orbisk v2.001");
+        EXPECT_EQ(errors.boxes[0].caption, QString::fromUtf8(build::Title));
         EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8(c.message));
         EXPECT_EQ(label5->text(), QString::fromUtf8("Winkel: 45°"));
         EXPECT_EQ(count->currentText(), c.countAfter);
@@ -331,7 +332,7 @@ TEST_F(MainWindow, MessagesAreShownAsPlainText)
     ASSERT_EQ(closer.shown.size(), 1u);
     EXPECT_EQ(closer.shown[0].text, "'<b>x</b>' ist kein gültiger Fließkommawert.");
     EXPECT_EQ(closer.shown[0].format, Qt::PlainText);
-    EXPECT_EQ(closer.shown[0].caption, "Orbisk v2.001");
+    EXPECT_EQ(closer.shown[0].caption, QString::fromUtf8(build::Title));
 }
 
 TEST_F(MainWindow, CtrlQEndsTheEventLoopWithStatusZeroWhateverElseIsOpen)

@@ -28,6 +28,7 @@
 #include <random>
 #include <string>
 
+#include "BuildInfo.h"
 #include "forms/Unit1.h"
 #include "forms/TypedRefresh.h"
 #include "platform/Controls.h"
@@ -405,7 +406,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
         EXPECT_LE(newBoxes, static_cast<std::size_t>(refreshCount + (sweepRan ? 1 : 0)));
         for (std::size_t i = boxesBefore; i < errors.boxes.size(); ++i) {
             const auto& box = errors.boxes[i];
-            EXPECT_EQ(box.caption, "Orbisk v2.001");
+            EXPECT_EQ(box.caption, QString::fromUtf8(build::Title));
             const QRegularExpressionMatch match = ProgramMessage.match(box.text);
             EXPECT_TRUE(match.hasMatch()) << "unexpected message: " << box.text.toStdString();
             if (typedLive) {

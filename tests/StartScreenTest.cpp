@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "forms/Unit1.h"
 #include "forms/Unit4.h"
 #include "platform/Controls.h"
@@ -145,7 +146,7 @@ TEST_F(StartScreen, StandsCentredWithItsControls)
 {
     WriteBitmap("logo.bmp", Logo());
     startUp();
-    EXPECT_EQ(start->windowTitle(), "Orbisk V2.001");
+    EXPECT_EQ(start->windowTitle(), QString::fromUtf8(build::Caption));
     EXPECT_EQ(start->size(), QSize(339, 291));
     // Centred by its outer frame.
     const QRect screen = start->screen()->geometry();
@@ -166,7 +167,7 @@ TEST_F(StartScreen, StandsCentredWithItsControls)
     auto* label = Find<Label>(start.get(), "Label4");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->pos(), QPoint(8, 240));
-    EXPECT_EQ(label->text(), "Version v2.001");
+    EXPECT_EQ(label->text(), QStringLiteral("Version v") + QString::fromUtf8(build::Version));
     Label fitted;
     fitted.setFont(label->font());
     fitted.setCaption(label->text());
@@ -441,7 +442,7 @@ TEST_F(StartScreen, LoadErrorsEndTheHandlerBeforeTheSizeChanges)
         startUp();
 
         ASSERT_EQ(errors.boxes.size(), 1u);
-        EXPECT_EQ(errors.boxes[0].caption, "Orbisk v2.001");
+        EXPECT_EQ(errors.boxes[0].caption, QString::fromUtf8(build::Title));
         EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8(c.text));
         EXPECT_EQ(taken(logos), 1);
         EXPECT_FALSE(image->hasLoaded());

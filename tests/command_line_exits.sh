@@ -33,7 +33,7 @@ expect() {
 }
 
 run --version
-expect "--version prints the version" test "$STATUS" = 0 -a "$OUT" = "Orbisk 2.001" -a -z "$ERR"
+expect "--version prints the version" test "$STATUS" = 0 -a "$OUT" = "${ORBISK_VERSION_LINE:?}" -a -z "$ERR"
 
 for option in --help -h; do
     run "$option"

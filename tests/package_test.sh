@@ -42,7 +42,7 @@ check "the compressed manual page renders without warnings" \
     render "$root/usr/share/man/man1/orbisk.1.gz"
 
 # The launcher hands its arguments on; the version needs no display.
-version() { [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/orbisk" --version)" = "Orbisk 2.001" ]; }
+version() { [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/orbisk" --version)" = "${ORBISK_VERSION_LINE:?}" ]; }
 check "the installed launcher passes options on (--version)" version
 
 icons() {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "app/Zoom.h"
 
 namespace orbisk {
@@ -135,7 +136,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (parser.isSet(help))
         return {CommandLine::Action::Help, std::nullopt, HelpText()};
     if (parser.isSet(version))
-        return {CommandLine::Action::Version, std::nullopt, QStringLiteral("Orbisk 2.001\n")};
+        return {CommandLine::Action::Version, std::nullopt, QString::fromUtf8(build::VersionLine) + u'\n'};
 
     CommandLine result;
     for (const QString& value : parser.values(zoom)) {

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "BuildInfo.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -45,10 +46,10 @@ Windows::~Windows()
 void InitApplication(QApplication& app)
 {
     InitResources();
-    SetApplicationTitle(QStringLiteral("Orbisk v2.001"));
+    SetApplicationTitle(QString::fromUtf8(build::Title));
     QApplication::setApplicationName(QStringLiteral("orbisk"));
     // Wayland desktops match the windows to the installed menu entry by it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orbisk"));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(build::DesktopId));
     // The file dialog keeps a history in the toolkit's settings file; the
     // program writes nothing the user did not ask for, so those settings go
     // nowhere.

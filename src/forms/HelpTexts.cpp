@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "BuildInfo.h"
+
 namespace orbisk {
 
 namespace {
@@ -46,12 +48,12 @@ constexpr std::string_view kHelpText =
     "(Strg+Umschalt+C) und \"Bild speichern...\" (Strg+S) in\r"
     "\"Datei\". orbisk --zoom fit oder --zoom 150 vergrößert \"Orbisk\".";
 
-constexpr std::string_view kInfoText =
+const std::string kInfoText = std::string(
     "Infos zu                         \r"
     "\r"
     "            \"Orbisk\"            \r"
     "\r"
-    " V2.001\r"
+    " V") + build::Version + "\r"
     "\r"
     " Über Rückmeldung freue ich mich,\r"
     "     bitte an info@example.org     ";
@@ -97,7 +99,7 @@ std::string HelpWindowText()
     return std::string(HelpText()) + "\r\r" + keys.toStdString();
 }
 
-std::string_view InfoText()
+const std::string& InfoText()
 {
     return kInfoText;
 }

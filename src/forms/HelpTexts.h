@@ -15,7 +15,7 @@ std::string_view HelpText();
 // What the help window shows: HelpText() and, after an empty line, the
 // lesson's commands and keys, translated.
 std::string HelpWindowText();
-std::string_view InfoText();
+const std::string& InfoText();
 
 // What the main window says on hovering: per control, found by its name, what
 // it is, its range and how it takes effect. UTF-8.

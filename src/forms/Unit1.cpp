@@ -2,6 +2,8 @@
 
 #include "ui_Unit1.h"
 
+#include "BuildInfo.h"
+
 #include "drawing/IntensityGraph.h"
 #include "drawing/PhasorDiagram.h"
 #include "forms/HelpTexts.h"
@@ -48,6 +50,7 @@ TForm1::TForm1(QWidget* parent)
     : Form(parent), ui(std::make_unique<Ui::TForm1>()), theoryCurves_(std::make_unique<TheoryCurves>())
 {
     ui->setupUi(this);
+    setWindowTitle(QString::fromUtf8(build::Caption));
     // The count box makes its edit line itself; the description cannot name it.
     connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::InputChange);
     connect(ui->ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::InputEnter);

@@ -2,6 +2,8 @@
 
 #include "ui_Unit4.h"
 
+#include "BuildInfo.h"
+
 #include <QThread>
 
 #include "platform/Guard.h"
@@ -11,6 +13,8 @@ namespace orbisk {
 TForm4::TForm4(Form& main) : Form(nullptr), ui(std::make_unique<Ui::TForm4>()), main_(main)
 {
     ui->setupUi(this);
+    setWindowTitle(QString::fromUtf8(build::Caption));
+    ui->Label4->setText(tr("Version v%1").arg(QString::fromUtf8(build::Version)));
     setOwner(&main);
     // The window's own fill is always the window colour; the label and the
     // client area inherit the role.

@@ -138,7 +138,7 @@ else
 fi
 # A name under a file cannot be written: the error box, nothing left, and
 # the program goes on.
-error_box_up() { [ -n "$(windows_titled "$APP" 'Orbisk v2.001')" ]; }
+error_box_up() { [ -n "$(windows_titled "$APP" "${ORBISK_TITLE:?}")" ]; }
 if save_as "$OUT/Bild.png/Bild.png"; then
     check "a name under a file shows an error box" poll 10000 error_box_up
     shot error-box

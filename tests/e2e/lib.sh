@@ -146,7 +146,7 @@ e2e_display() {
 
 # --- the program -------------------------------------------------------------
 
-TITLE='Orbisk V2.001'
+TITLE=${ORBISK_CAPTION:?}
 
 # app_env NAME: sets APP_ENV, the program's whole environment for a run
 # NAME, and APP_HOME: a fresh home and fresh XDG folders, the X server's

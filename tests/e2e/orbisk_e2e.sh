@@ -38,7 +38,7 @@ done
 E2E_WM=${E2E_WM:-openbox}
 e2e_display "$E2E_WM"
 
-ERROR_TITLE='Orbisk v2.001'
+ERROR_TITLE=${ORBISK_TITLE:?}
 
 # --- the start screen ----------------------------------------------------------
 
@@ -616,9 +616,9 @@ run_from_package() {
     check "$run: the logo is usr/share/orbisk/logo.bmp" cmp -s "$LOGO" "$root/usr/share/orbisk/logo.bmp"
     check "$run: the launcher is packaging/orbisk" cmp -s "$SOURCE/packaging/orbisk" "$root/usr/bin/orbisk"
     check "$run: the 64-pixel icon is the one the build drew" cmp -s "$BUILD/icons/64x64/apps/orbisk.png" "$root/usr/share/icons/hicolor/64x64/apps/orbisk.png"
-    check "$run: the desktop entry is packaging/org.example.orbisk.desktop" \
-        cmp -s "$SOURCE/packaging/org.example.orbisk.desktop" "$root/usr/share/applications/org.example.orbisk.desktop"
-    local entry=$root/usr/share/applications/org.example.orbisk.desktop
+    check "$run: the desktop entry is packaging/orbisk.desktop" \
+        cmp -s "$SOURCE/packaging/orbisk.desktop" "$root/usr/share/applications/${ORBISK_APP_ID:?}.desktop"
+    local entry=$root/usr/share/applications/${ORBISK_APP_ID:?}.desktop
     check "$run: the desktop entry starts orbisk from the Education/Science/Physics menu" \
         eval 'grep -qx "Exec=orbisk" "$entry" && grep -qx "Icon=orbisk" "$entry" && grep -qx "Categories=Education;Science;Physics;" "$entry" && grep -qx "Terminal=false" "$entry"'
 
