@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "drawing/IntensityGraph.h"
 #include "drawing/PhasorDiagram.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
@@ -127,6 +131,38 @@ TEST(PicturePalette, CanvasDrawsOnLightPaperWithBlackInkOnADarkBox)
             black += pixel == QColor(Qt::black) ? 1 : 0;
         }
     EXPECT_GT(black, 10);
+}
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QColor c)
+{
+    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double Contrast(QColor a, QColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The phase angles' colour is lighter than the chain's black, told apart from
+// the resultant's red and the theory green, and legible on the picture's
+// paper of a light, a tinted and a dark desktop.
+TEST(PicturePalette, PhaseAnglesStandOutOnEveryPicturesPaper)
+{
+    EXPECT_FALSE(testing::IsBlack(PhaseAngleColor));
+    EXPECT_FALSE(testing::IsRed(PhaseAngleColor));
+    EXPECT_GT(PhaseAngleColor.lightness(), QColor(Qt::black).lightness() + 80);
+    const auto hueApart = [](QColor a, QColor b) {
+        const int d = std::abs(a.hslHue() - b.hslHue()) % 360;
+        return std::min(d, 360 - d);
+    };
+    EXPECT_GE(hueApart(PhaseAngleColor, Qt::red), 90);
+    EXPECT_GE(hueApart(PhaseAngleColor, TheoryColor), 60);
+    for (const QPalette& desktop : {QApplication::palette(), TintedLightPalette(), DarkPalette()})
+        EXPECT_GE(Contrast(PhaseAngleColor, PictureColor(desktop, QPalette::Window)), 3.0)
+            << PictureColor(desktop, QPalette::Window).name().toStdString();
 }
 
 int PixelsWhere(const QImage& image, bool (*test)(QColor))

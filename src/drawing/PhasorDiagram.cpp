@@ -1,5 +1,8 @@
 #include "drawing/PhasorDiagram.h"
 
+#include <QPointF>
+#include <QString>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -117,6 +120,87 @@ void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const Diag
 {
     if (visible)
         Arrowhead(canvas, DiagramOrigin, pixels.Resultant, chain.ResultantX, chain.ResultantY);
+}
+
+namespace {
+// The extension's dashes: 4 pixels on, 4 off. Past this reach from the
+// joint no dash of a vector of sane length lies on the box.
+constexpr double DashOn = 4;
+constexpr double DashPeriod = 8;
+constexpr double ExtensionReach = 4000;
+// The label's centre stands this far outside the arc.
+constexpr double LabelGap = 9;
+
+// A direction as a unit step on the screen, where y grows downward.
+QPointF Heading(double direction) { return {std::cos(direction), -std::sin(direction)}; }
+
+QPoint At(QPointF joint, QPointF heading, double distance)
+{
+    return {Pixel(joint.x() + distance * heading.x()), Pixel(joint.y() + distance * heading.y())};
+}
+} // namespace
+
+void DrawPhaseAngles(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels)
+{
+    if (pixels.TipCount < 2)
+        return;
+    double turn = std::fmod(double(chain.AngleDegrees), 360.0);
+    if (turn < 0)
+        turn += 360;
+    if (turn == 0)
+        return;
+    // Above 180 degrees the chain turns clockwise by the rest of the circle.
+    const double pi = std::acos(-1.0);
+    const double sweep = (turn > 180 ? turn - 360 : turn) * pi / 180;
+
+    // The vectors are of one length; their drawn lengths differ by rounding
+    // only.
+    double drawn = 0;
+    for (std::size_t k = 1; k < pixels.TipCount; ++k)
+        drawn += std::hypot(double(pixels.Tips[k].x()) - pixels.Tips[k - 1].x(),
+                            double(pixels.Tips[k].y()) - pixels.Tips[k - 1].y());
+    drawn /= double(pixels.TipCount - 1);
+    const double extension = drawn / 3;
+    const double radius = PhaseArcRadius(drawn);
+    if (radius < 1)
+        return;
+    // Chords that stray at most half a pixel from the circle.
+    const double chordTurn = 2 * std::acos(std::max(0.0, 1 - 0.5 / radius));
+    const int segments = std::clamp(int(std::ceil(std::abs(sweep) / chordTurn)), 2, 90);
+
+    // The arc's points turn step by step; one sine and cosine per joint.
+    const double stepCos = std::cos(sweep / segments), stepSin = std::sin(sweep / segments);
+
+    canvas.setPen(PhaseAngleColor, 1, Canvas::PenStyle::Solid);
+    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    for (std::size_t k = 1; k < pixels.TipCount; ++k) {
+        const PhasorVector& before = chain.Vectors[k - 1];
+        const double from = std::atan2(double(before.Y), double(before.X));
+        const QPointF heading = Heading(from);
+        const QPointF joint = pixels.Tips[k - 1];
+        for (double t = 0; t < std::min(extension, ExtensionReach); t += DashPeriod) {
+            const QPoint a = At(joint, heading, t), b = At(joint, heading, std::min(t + DashOn, extension));
+            canvas.moveTo(a.x(), a.y());
+            canvas.lineTo(b.x(), b.y());
+        }
+        const QPoint start = At(joint, heading, radius);
+        canvas.moveTo(start.x(), start.y());
+        QPointF turned = heading;
+        for (int i = 1; i <= segments; ++i) {
+            // Counter-clockwise on the screen for a positive sweep.
+            turned = {turned.x() * stepCos + turned.y() * stepSin, turned.y() * stepCos - turned.x() * stepSin};
+            const QPoint p = At(joint, turned, radius);
+            canvas.lineTo(p.x(), p.y());
+        }
+        if (k == 1) {
+            const QString phi(QChar(0x03C6));
+            const QPoint centre = At(joint, Heading(from + sweep / 2), radius + LabelGap);
+            canvas.setFontColor(PhaseAngleColor);
+            const QSize extent = canvas.textExtent(phi);
+            canvas.textOut(centre.x() - extent.width() / 2, centre.y() - extent.height() / 2, phi);
+            canvas.setFontColor(QColor());
+        }
+    }
 }
 
 void DrawDiagramFrame(Canvas& canvas, QSize boxSize)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QSize>
 
 #include <QPointF>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -55,6 +57,23 @@ void DrawChainArrowheads(Canvas& canvas, const PhasorChain& chain, const Diagram
 // The same at the tip of the resultant, with the pen the resultant left
 // (red, 2 pixels); nothing when the resultant is left out.
 void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels, bool visible);
+
+// At every joint of the chain the phase angle as textbooks mark it: a thin
+// dashed extension of the vector before the joint, a third of the vectors'
+// drawn length, and an arc of PhaseArcRadius from the extension to the next
+// vector, turning the way the chain turns (the other way above
+// 180 degrees); "φ" beside the first arc. Nothing at 0 or 360 degrees. The
+// sizes come from the drawn pixels and the directions from the vectors'
+// components, so the arcs fit whatever scale the chain is drawn at. Drawn
+// before the chain, which then lies on top. Leaves the pen in the arcs'
+// colour and the brush clear; the text colour is the picture's again.
+void DrawPhaseAngles(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels);
+// A quarter of the drawn length; short vectors get up to 10 pixels, within
+// the extension, so that the arc stands clear of the dot.
+inline double PhaseArcRadius(double drawnLength) { return std::max(drawnLength / 4, std::min(10.0, drawnLength / 3)); }
+// Lighter than the chain's black, apart from the red resultant and the
+// theory green, and dark enough for the pictures' light background.
+inline const QColor PhaseAngleColor{48, 122, 208};
 
 // The outline from (0, 0) to (width - 3, height), right and bottom edges
 // exclusive, with the current pen and no fill; the 3 columns right of it lie
