@@ -37,21 +37,25 @@ struct Window {
     TrackBar* slider = nullptr;
 };
 
-// Every item of the menu "Ansicht": theory curve, fitted graph, arrowheads,
-// refresh while typing.
+// Every item of the menu "Ansicht" that draws: theory curve, fitted graph,
+// arrowheads, phase angles, refresh while typing.
 void SwitchOnViewItems(TForm1& form)
 {
-    for (const char* name : {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "Eingabe1"})
+    for (const char* name : {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"})
         form.findChild<QAction*>(name)->setChecked(true);
 }
 
 // One refresh pass in graph mode 0: diagram, labels, axes, maximum line,
 // point, marker and scale, as under a moving slider.
-void RefreshPass(benchmark::State& state, bool viewItems)
+enum class Items { None, All, PhaseAngles };
+
+void RefreshPass(benchmark::State& state, Items items)
 {
     Window window(state);
-    if (viewItems)
+    if (items == Items::All)
         SwitchOnViewItems(window.form);
+    if (items == Items::PhaseAngles)
+        window.form.findChild<QAction*>("WinkelEinzeichnen1")->setChecked(true);
     window.form.findChild<QComboBox*>("ComboBox1")->setEditText("6");
     int angle = 0;
     for (auto _ : state) {
@@ -60,10 +64,13 @@ void RefreshPass(benchmark::State& state, bool viewItems)
         window.form.Button1click();
     }
 }
-void BM_RefreshPass(benchmark::State& state) { RefreshPass(state, false); }
-void BM_RefreshPassAllViewItems(benchmark::State& state) { RefreshPass(state, true); }
+void BM_RefreshPass(benchmark::State& state) { RefreshPass(state, Items::None); }
+void BM_RefreshPassAllViewItems(benchmark::State& state) { RefreshPass(state, Items::All); }
+// Against BM_RefreshPass: the arcs should cost no more than a tenth of it.
+void BM_RefreshPassPhaseAngles(benchmark::State& state) { RefreshPass(state, Items::PhaseAngles); }
 // At ratio 2 the pictures have four times the pixels.
 BENCHMARK(BM_RefreshPass)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPassPhaseAngles)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshPassAllViewItems)->ArgName("ratio")->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The whole curve: 360 evaluations and 360 frames.

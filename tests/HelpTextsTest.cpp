@@ -39,7 +39,7 @@ TEST(HelpTextsTest, BothTextsUseOnlyCarriageReturnsAndPlainCharacters)
     const Case cases[] = {
         {"help", HelpText(), 36},
         {"info", InfoText(), 8},
-        {"help window", window, 43},
+        {"help window", window, 45},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,7 +138,8 @@ TEST(HelpTextsTest, HelpWindowAddsTheKeysAsAThirdParagraph)
         EXPECT_LE(line.size(), 58) << "as wide as the rule at most";
     }
     const QString paragraph = keys.join(u' ');
-    for (const char* term : {"F1", "F10", "Alt", "\"Datei → Graph löschen\"", "\"Datei → Winkel eingeben...\" (Strg+E)"})
+    for (const char* term : {"F1", "F10", "Alt", "\"Datei → Graph löschen\"", "\"Datei → Winkel eingeben...\" (Strg+E)",
+                             "\"Ansicht → Winkel einzeichnen\" markiert an jedem Gelenk der Kette den Phasenwinkel φ"})
         EXPECT_TRUE(paragraph.contains(QString::fromUtf8(term))) << term;
 }
 

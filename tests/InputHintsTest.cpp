@@ -105,7 +105,7 @@ TEST_F(InputHints, EveryInputAndPaintBoxExplainsItselfOnHovering)
         {"TrackBar1", slider, {"Winkel", "0° bis 360°", "Pfeiltasten 1°", "Bild auf/ab 2°", "Pos1/Ende", "Strg+E"}},
         {"RadioGroup1", modeButton(2), {"schrittweise", "sofort", "\"Graph zeichnen\"", "\"Neu\""}},
         {"Button2", sweepButton, {"1° bis 360°", "Anzahl und Länge"}},
-        {"PaintBox1", diagram, {"Zeigerdiagramm"}},
+        {"PaintBox1", diagram, {"Zeigerdiagramm", "\"Ansicht → Winkel einzeichnen\"", "Phasenwinkel φ"}},
         {"PaintBox2", graph, {"Intensität", "0° bis 360°", "\"Datei → Graph löschen\""}},
         {"PaintBox3", marker, {"Position"}},
     };
@@ -152,6 +152,7 @@ TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)
         {"Ansicht", "Theoriekurve", {}},
         {"Ansicht", "Graph an das Maximum anpassen", {}},
         {"Ansicht", "Pfeilspitzen", {}},
+        {"Ansicht", "Winkel einzeichnen", {}},
         {"Ansicht", "Bei Eingabe aktualisieren", {}},
     };
     auto* bar = Find<QMenuBar>(form.get(), "MainMenu1");

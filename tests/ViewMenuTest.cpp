@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include "drawing/IntensityGraph.h"
+#include "drawing/PhasorDiagram.h"
 #include "forms/Unit1.h"
 #include "MainWindowControls.h"
 
@@ -15,7 +16,7 @@ using testing::IsBlack;
 using testing::IsRed;
 using testing::PixelOf;
 
-const char* const ViewItems[] = {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "Eingabe1"};
+const char* const ViewItems[] = {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"};
 
 class ViewMenu : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
@@ -37,17 +38,18 @@ protected:
     }
 };
 
-TEST_F(ViewMenu, HasFourItemsThatAreOffAndRunNothing)
+TEST_F(ViewMenu, HasItemsThatAreOffAndRunNothing)
 {
     auto* menu = Find<QMenu>(form.get(), "Ansicht1");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(testing::WithoutAccessKey(menu->title()), "Ansicht");
     const char* const texts[] = {"Theoriekurve", "Graph an das Maximum anpassen", "Pfeilspitzen",
-                                 "Bei Eingabe aktualisieren"};
-    ASSERT_EQ(menu->actions().size(), 4);
+                                 "Winkel einzeichnen", "Bei Eingabe aktualisieren"};
+    constexpr int Items = 5;
+    ASSERT_EQ(menu->actions().size(), Items);
     QSignalSpy refreshes(form.get(), &TForm1::refreshing);
     const QImage before = diagram->image();
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < Items; ++i) {
         SCOPED_TRACE(texts[i]);
         QAction* action = menu->actions()[i];
         EXPECT_EQ(action, item(ViewItems[i]));
@@ -167,6 +169,26 @@ TEST_F(ViewMenu, ArrowheadsFollowTheItemAndTheCheckBox)
     form->Button1click();
     EXPECT_GT(testing::CountPixels(diagram, tips, IsBlack), plainBlack + 16);
     EXPECT_EQ(testing::CountPixels(diagram, diagram->rect(), IsRed), 0) << "no resultant, no red head";
+}
+
+TEST_F(ViewMenu, PhaseAnglesFollowTheItemFromTheNextRefresh)
+{
+    const auto isArc = [](QColor c) { return c == PhaseAngleColor; };
+    set("4", "3", 40);
+    form->Button1click();
+    const QImage plain = diagram->image();
+    EXPECT_EQ(testing::CountPixels(diagram, diagram->rect(), isArc), 0);
+
+    QAction* angles = item("WinkelEinzeichnen1");
+    EXPECT_FALSE(angles->toolTip().isEmpty());
+    angles->setChecked(true);
+    form->Button1click();
+    // Three joints, each with its arc and dashes.
+    EXPECT_GT(testing::CountPixels(diagram, diagram->rect(), isArc), 3 * 20);
+    angles->setChecked(false);
+    form->Button1click();
+    EXPECT_EQ(diagram->image(), plain);
+    EXPECT_TRUE(errors.boxes.empty());
 }
 
 } // namespace

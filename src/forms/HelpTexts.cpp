@@ -72,7 +72,8 @@ constexpr ToolTipText kToolTips[] = {
                     "\"Neu\" zurück"},
     {"Button2", "Zeichnet die ganze Kurve von 1° bis 360° mit Anzahl und Länge, wie sie gerade "
                 "eingegeben sind (bei \"Graph sofort zeichnen\")"},
-    {"PaintBox1", "Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger"},
+    {"PaintBox1", "Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger; "
+                  "\"Ansicht → Winkel einzeichnen\" markiert an jedem Gelenk den Phasenwinkel φ"},
     {"PaintBox2", "Intensität (Länge des resultierenden Zeigers zum Quadrat) über dem Winkel von 0° bis "
                   "360°; gestrichelt die größte mögliche Intensität"},
     {"PaintBox3", "Position: der am Schieberegler eingestellte Winkel"},
@@ -95,7 +96,9 @@ std::string HelpWindowText()
         "jeden Befehl darin. \"Datei → Graph löschen\" leert nur\r"
         "den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm\r"
         "bleiben. \"Datei → Winkel eingeben...\" (Strg+E) setzt\r"
-        "den Winkel, wie der Schieberegler ihn setzt.");
+        "den Winkel, wie der Schieberegler ihn setzt. \"Ansicht →\r"
+        "Winkel einzeichnen\" markiert an jedem Gelenk der Kette\r"
+        "den Phasenwinkel φ.");
     return std::string(HelpText()) + "\r\r" + keys.toStdString();
 }
 

@@ -118,6 +118,9 @@ void TForm1::refresh()
     const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, inputs.AngleDegrees);
     const DiagramPixels pixels = ComputeDiagramPixels(chain);
 
+    // Under the chain, so that no arc hides a dot or a vector.
+    if (ui->WinkelEinzeichnen1->isChecked())
+        DrawPhaseAngles(diagram, chain, pixels);
     DrawPhasorChain(diagram, pixels);
     shown_ = ShownChain{chain.Count, chain.Length, chain.AngleDegrees, chain.Magnitude};
     const bool arrowheads = ui->Pfeilspitzen1->isChecked();
