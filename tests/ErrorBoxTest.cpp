@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <QScreen>
 
 #include "BuildInfo.h"
@@ -112,7 +116,7 @@ TEST(ErrorBoxes, ResizingTheMainWindowUnderTheRealBoxLeavesOneBox)
 
 TEST(ErrorBoxes, LongMessagesWrapInsideTheScreenAndShowWhole)
 {
-    const std::string run(440, '7');
+    const std::string run(100, '7');
     const std::string words = [] {
         std::string text;
         for (int i = 0; i < 60; ++i)
@@ -158,6 +162,61 @@ TEST(ErrorBoxes, LongMessagesWrapInsideTheScreenAndShowWhole)
             EXPECT_LT(shown->mapTo(&box, QPoint(rightmostInk, 0)).x(), box.width() - 8);
         });
         ShowErrorBox(c.message);
+        EXPECT_TRUE(checked);
+    }
+}
+
+// A long input is shown shortened in the middle, the rest of the message
+// whole, so that the box and its OK stay on the screen; Strg+C copies the
+// whole message.
+TEST(ErrorBoxes, ALongInputIsShownShortenedAndCopiedWhole)
+{
+    const std::string words = [] {
+        std::string text;
+        for (int i = 0; i < 600; ++i)
+            text += "Wort" + std::to_string(i) + ' ';
+        return text;
+    }();
+    const struct Case {
+        const char* name;
+        std::string input;
+        const char* rest;
+        bool shortened;
+    } cases[] = {
+        {"3 000 digits", std::string(2999, '7') + '8', " ist kein gültiger Integerwert", true},
+        {"32 767 digits", '1' + std::string(32766, '0'), " ist kein gültiger Fließkommawert", true},
+        {"many words", words, " ist kein gültiger Fließkommawert", true},
+        {"a short input", "abc", " ist kein gültiger Fließkommawert", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string message = "'" + c.input + "'" + c.rest;
+        const QString whole = ErrorBoxText(message);
+        QGuiApplication::clipboard()->clear();
+        bool checked = false;
+        testing::MessageBoxCloser closer([&](QMessageBox& box) {
+            checked = true;
+            const QRect screen = box.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box.frameGeometry()))
+                << "box " << box.frameGeometry().width() << " x " << box.frameGeometry().height();
+            auto* shown = box.findChild<QLabel*>(QStringLiteral("orbisk_msgbox_text"));
+            ASSERT_NE(shown, nullptr);
+            const QString text = shown->text();
+            EXPECT_EQ(text.contains(QChar(0x2026)), c.shortened);
+            const QString input = QString::fromStdString(c.input);
+            EXPECT_TRUE(text.startsWith(u'\'' + input.left(10)));
+            EXPECT_TRUE(text.endsWith(input.right(10) + u'\'' + QString::fromUtf8(c.rest) + u'.')) << "the rest whole";
+            EXPECT_LE(shown->height() / shown->fontMetrics().lineSpacing(), 6);
+            auto* ok = box.button(QMessageBox::Ok);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(screen.contains(ok->mapToGlobal(ok->rect().bottomRight())));
+            // Keys reach the box once it is the active window.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return box.isActiveWindow(); }));
+            QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+            const QString copied = QGuiApplication::clipboard()->text();
+            EXPECT_TRUE(copied == whole) << "copied " << copied.size() << " of " << whole.size() << " characters";
+        });
+        ShowErrorBox(message);
         EXPECT_TRUE(checked);
     }
 }

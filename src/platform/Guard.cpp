@@ -1,6 +1,8 @@
 #include "platform/Guard.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -41,13 +43,20 @@ void ShowMessageBox(const QString& caption, const QString& text)
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    // The box's own label keeps the text (for copying); ours shows it.
+    // The box's own label keeps the text; ours shows it, with a long input
+    // shortened so that the box and its OK stay on the screen.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")); label && box.layout()) {
         auto* shown = new WrappingLabel(text, &box);
         shown->setFont(label->font());
+        shown->shortenQuote(4);
         delete box.layout()->replaceWidget(label, shown);
         label->hide();
     }
+    // Strg+C copies the whole message, also what is shown shortened.
+    auto* copy = new QAction(&box);
+    copy->setShortcut(QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, &box, [text] { QGuiApplication::clipboard()->setText(text); });
+    box.addAction(copy);
     box.exec();
 }
 

@@ -21,6 +21,20 @@ WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(pare
     setSizePolicy(policy);
 }
 
+void WrappingLabel::shortenQuote(int lines)
+{
+    const QString full = text();
+    const qsizetype open = full.indexOf(u'\'');
+    const qsizetype close = full.lastIndexOf(u'\'');
+    if (open < 0 || close <= open + 1)
+        return;
+    const QString quoted = full.mid(open + 1, close - open - 1);
+    // Measured as one line; broken anywhere, the lines come out about as full.
+    const QString shortened = fontMetrics().elidedText(quoted, Qt::ElideMiddle, lines * widthLimit());
+    if (shortened != quoted)
+        setText(full.left(open + 1) + shortened + full.mid(close));
+}
+
 QSize WrappingLabel::sizeHint() const
 {
     const int width = std::min(naturalWidth(), widthLimit());

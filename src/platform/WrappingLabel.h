@@ -17,6 +17,11 @@ class WrappingLabel : public QLabel {
 public:
     WrappingLabel(const QString& text, QWidget* parent);
 
+    // A quoted part of the text ('...', what the user typed) longer than
+    // this many lines is shown shortened in the middle with "…"; the rest
+    // stays whole. Set the font first.
+    void shortenQuote(int lines);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
     bool hasHeightForWidth() const override { return true; }

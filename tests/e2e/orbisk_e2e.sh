@@ -31,7 +31,7 @@ EXE=$(readlink -f "$1")
 LOGO=$(readlink -f "$2")
 BUILD=$(readlink -f "$3")
 SOURCE=$(readlink -f "$4")
-e2e_begin e2e xmessage dpkg-deb
+e2e_begin e2e xmessage dpkg-deb xclip
 for file in "$EXE" "$LOGO"; do
     [ -e "$file" ] || { echo "missing: $file" >&2; exit 1; }
 done
@@ -585,8 +585,10 @@ run_without_logo() {
         wgeom "$ERROR_BOXES"
         shot error-box
         check "$run: the error box shows the red error sign" at_least "$(count_colour red "$WW" "$WH" "$WX" "$WY")" 200
-        # Its text cannot be read from outside (the toolkit copies a message
-        # box's text only on Windows); the offscreen tests check it.
+        # Strg+C copies its text, the whole message.
+        key ctrl+c
+        copied_message() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "Datei logo.bmp kann nicht geöffnet werden." ]; }
+        check "$run: Strg+C in the error box copies its message" poll 5000 copied_message
         key Return
         check "$run: Enter closes the error box" poll 5000 eval '! error_box_up'
         settle 1
