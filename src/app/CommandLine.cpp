@@ -1,12 +1,14 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "BuildInfo.h"
+#include "app/Language.h"
 #include "app/Zoom.h"
 
 namespace orbisk {
@@ -14,31 +16,40 @@ namespace orbisk {
 namespace {
 const QString Program = QStringLiteral("orbisk");
 
+// The command line's texts, in the loaded language.
+QString Tr(const char* text) { return ProgramText("orbisk::CommandLine", text); }
+
 struct OptionText {
     const char* names;
     const char* description;
 };
 
-// The help in German; --zoom's value name is part of its names column.
+// The value names are part of the names column.
 const OptionText Options[] = {
-    {"-h, --help", "Zeigt diese Hilfe an."},
-    {"-v, --version", "Zeigt die Version an."},
-    {"--zoom PROZENT", "Vergrößert das ganze Programm auf PROZENT (100 bis 400);\n"
-                       "hat Vorrang vor QT_SCALE_FACTOR."},
-    {"--zoom fit", "Vergrößert in Schritten von 25 % so weit, wie das\n"
-                   "Hauptfenster auf den Bildschirm passt (für den Beamer)."},
+    {QT_TRANSLATE_NOOP("orbisk::CommandLine", "-h, --help"), QT_TRANSLATE_NOOP("orbisk::CommandLine", "Zeigt diese Hilfe an.")},
+    {QT_TRANSLATE_NOOP("orbisk::CommandLine", "-v, --version"),
+     QT_TRANSLATE_NOOP("orbisk::CommandLine", "Zeigt die Version an.")},
+    {QT_TRANSLATE_NOOP("orbisk::CommandLine", "--zoom PROZENT"),
+     QT_TRANSLATE_NOOP("orbisk::CommandLine", "Vergrößert das ganze Programm auf PROZENT (100 bis 400);\n"
+                                              "hat Vorrang vor QT_SCALE_FACTOR.")},
+    {QT_TRANSLATE_NOOP("orbisk::CommandLine", "--zoom fit"),
+     QT_TRANSLATE_NOOP("orbisk::CommandLine", "Vergrößert in Schritten von 25 % so weit, wie das\n"
+                                              "Hauptfenster auf den Bildschirm passt (für den Beamer).")},
+    {QT_TRANSLATE_NOOP("orbisk::CommandLine", "--sprache de|en"),
+     QT_TRANSLATE_NOOP("orbisk::CommandLine", "Deutsch oder Englisch statt der Sprache des Desktops\n"
+                                              "(auch --language).")},
 };
 
 QString HelpText()
 {
-    QString text = QStringLiteral("Aufruf: %1 [Optionen]\n"
-                                  "Zeigerdiagramm der Interferenz am Mehrfachspalt.\n\n"
-                                  "Optionen:\n")
+    QString text = Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Aufruf: %1 [Optionen]\n"
+                                                               "Zeigerdiagramm der Interferenz am Mehrfachspalt.\n\n"
+                                                               "Optionen:\n"))
                        .arg(Program);
     constexpr int Column = 20;
     for (const OptionText& option : Options) {
-        const QString names = QString::fromUtf8(option.names);
-        const QStringList lines = QString::fromUtf8(option.description).split(u'\n');
+        const QString names = Tr(option.names);
+        const QStringList lines = Tr(option.description).split(u'\n');
         text += QStringLiteral("  ") + names.leftJustified(Column) + lines.first() + u'\n';
         for (qsizetype i = 1; i < lines.size(); ++i)
             text += QString(Column + 2, u' ') + lines[i] + u'\n';
@@ -48,10 +59,15 @@ QString HelpText()
 
 CommandLine UsageError(const QString& message)
 {
-    return {CommandLine::Action::UsageError, std::nullopt, Program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + HelpText()};
+    CommandLine line;
+    line.action = CommandLine::Action::UsageError;
+    line.text = Program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + HelpText();
+    return line;
 }
 
-QString Quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+QString Quoted(const QString& text) { return Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "„%1“")).arg(text); }
+
+const QStringList LanguageOptionNames{QStringLiteral("sprache"), QStringLiteral("language")};
 
 // A percentage, "150" or "150%", or "fit".
 std::optional<int> ZoomValue(QString value)
@@ -100,8 +116,41 @@ QString AsTyped(const QStringList& arguments, const QString& name)
     return name;
 }
 
+// The language option as the user typed it, the last one given.
+QString LanguageOptionAsTyped(const QStringList& arguments)
+{
+    QString typed = QStringLiteral("--") + LanguageOptionNames.front();
+    for (const QString& argument : arguments.mid(1)) {
+        const QString bare = argument.section(u'=', 0, 0);
+        if (bare.startsWith(u'-') && LanguageOptionNames.contains(OptionName(bare)))
+            typed = bare;
+    }
+    return typed;
+}
+
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toUtf8().constData(), stream); }
 } // namespace
+
+std::optional<Language> LanguageArgument(const QStringList& arguments)
+{
+    std::optional<Language> found;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--")
+            break;
+        const QString bare = argument.section(u'=', 0, 0);
+        if (!bare.startsWith(u'-') || !LanguageOptionNames.contains(OptionName(bare)))
+            continue;
+        QString value;
+        if (argument.contains(u'='))
+            value = argument.section(u'=', 1);
+        else if (i + 1 < arguments.size())
+            value = arguments[++i];
+        if (const std::optional<Language> language = LanguageNamed(value))
+            found = language;
+    }
+    return found;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
@@ -111,7 +160,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("PROZENT"));
-    std::vector<QCommandLineOption> options{help, version, zoom};
+    const QCommandLineOption language(LanguageOptionNames, QString(), QStringLiteral("SPRACHE"));
+    std::vector<QCommandLineOption> options{help, version, zoom, language};
     for (const char* name : QtOptionsWithValue)
         options.emplace_back(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     for (const char* name : QtFlags)
@@ -122,28 +172,37 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return UsageError(QStringLiteral("Unbekannte Option %1.").arg(Quoted(AsTyped(arguments, unknown.first()))));
+            return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Unbekannte Option %1.")).arg(Quoted(AsTyped(arguments, unknown.first()))));
         // Otherwise a flag was given a value, or the last option lacks one.
         for (const QString& argument : arguments.mid(1)) {
             const QString bare = argument.section(u'=', 0, 0);
             if (argument.startsWith(u'-') && argument.contains(u'=') && IsFlag(bare, options))
-                return UsageError(QStringLiteral("Die Option %1 nimmt keinen Wert an.").arg(Quoted(bare)));
+                return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Die Option %1 nimmt keinen Wert an.")).arg(Quoted(bare)));
         }
-        return UsageError(QStringLiteral("Nach %1 fehlt der Wert.").arg(Quoted(arguments.last())));
+        return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Nach %1 fehlt der Wert.")).arg(Quoted(arguments.last())));
     }
     if (!parser.positionalArguments().isEmpty())
-        return UsageError(QStringLiteral("Unerwartetes Argument %1.").arg(Quoted(parser.positionalArguments().first())));
+        return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Unerwartetes Argument %1.")).arg(Quoted(parser.positionalArguments().first())));
     if (parser.isSet(help))
-        return {CommandLine::Action::Help, std::nullopt, HelpText()};
+        return {CommandLine::Action::Help, std::nullopt, HelpText(), std::nullopt};
     if (parser.isSet(version))
-        return {CommandLine::Action::Version, std::nullopt, QString::fromUtf8(build::VersionLine) + u'\n'};
+        return {CommandLine::Action::Version, std::nullopt, QString::fromUtf8(build::VersionLine) + u'\n', std::nullopt};
 
     CommandLine result;
     for (const QString& value : parser.values(zoom)) {
         result.zoom = ZoomValue(value);
         if (!result.zoom)
-            return UsageError(QStringLiteral("Ungültiger Wert %1 für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.")
+            return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine",
+                                                   "Ungültiger Wert %1 für --zoom: erlaubt sind 100 bis 400 (Prozent) "
+                                                   "oder „fit“."))
                                   .arg(Quoted(value)));
+    }
+    for (const QString& value : parser.values(language)) {
+        result.language = LanguageNamed(value);
+        if (!result.language)
+            return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine",
+                                                   "Ungültiger Wert %1 für %2: erlaubt sind „de“ und „en“."))
+                                  .arg(Quoted(value), LanguageOptionAsTyped(arguments)));
     }
     return result;
 }
@@ -174,6 +233,8 @@ std::optional<int> StartFromCommandLine(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
+    // Before anything is said: the messages come in that language.
+    LoadLanguage(ChooseLanguage(LanguageArgument(arguments), QLocale::system().uiLanguages()));
     const CommandLine line = ParseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Help:

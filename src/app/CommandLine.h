@@ -6,10 +6,12 @@
 
 #include <optional>
 
+#include "app/Language.h"
+
 namespace orbisk {
 
-// What the command line asks for. Only --zoom changes how the program runs,
-// and only its size.
+// What the command line asks for: the zoom changes the program's size, the
+// language its texts.
 struct CommandLine {
     enum class Action { Run, Help, Version, UsageError };
     Action action = Action::Run;
@@ -18,6 +20,8 @@ struct CommandLine {
     // For Help and Version what goes to standard output, for UsageError the
     // message and the usage for standard error.
     QString text;
+    // --sprache / --language; the desktop's languages decide without it.
+    std::optional<Language> language;
 };
 
 inline constexpr int FitZoom = -1;
@@ -32,6 +36,10 @@ inline constexpr int UsageErrorStatus = 2;
 // (-platform, -display, -style, ...) are let through for the application
 // object, which reads them itself.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The last valid --sprache / --language among the arguments, found before
+// the whole line is read, so that its messages come in that language.
+std::optional<Language> LanguageArgument(const QStringList& arguments);
 
 // What the main window needs in logical pixels at zoom 100: the layout and
 // the menu bar. The window manager's frame comes on top, in device pixels.

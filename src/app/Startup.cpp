@@ -3,19 +3,16 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
-#include <QTranslator>
 
 #include "BuildInfo.h"
+#include "app/Language.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
-#include "core/Error.h"
 #include "platform/Guard.h"
-#include "core/Numbers.h"
 
 static void InitResources() { Q_INIT_RESOURCE(orbisk); }
 
@@ -62,16 +59,10 @@ void InitApplication(QApplication& app)
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
 
-    static QTranslator toolkitTexts;
-    if (toolkitTexts.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&toolkitTexts);
-
-    // A locale whose separator could not be told from a digit or sign keeps
-    // the default.
-    try {
-        SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    } catch (const Error&) {
-    }
+    // The command line has chosen the language already when it ran.
+    if (!LanguageIsLoaded())
+        LoadLanguage(ChooseLanguage(std::nullopt, QLocale::system().uiLanguages()));
+    InstallLanguage();
 }
 
 std::unique_ptr<Windows> CreateWindows()

@@ -73,17 +73,17 @@ std::string Quoted(std::string_view text)
 
 [[noreturn]] void ThrowNotFloat(std::string_view text)
 {
-    throw Error(Quoted(text) + " ist kein gültiger Fließkommawert");
+    throw Error(QT_TRANSLATE_NOOP("orbisk::Error", "%1 ist kein gültiger Fließkommawert"), {Quoted(text)});
 }
 
 [[noreturn]] void ThrowNotInteger(std::string_view text)
 {
-    throw Error(Quoted(text) + " ist kein gültiger Integerwert");
+    throw Error(QT_TRANSLATE_NOOP("orbisk::Error", "%1 ist kein gültiger Integerwert"), {Quoted(text)});
 }
 
 [[noreturn]] void ThrowFloatOperation()
 {
-    throw Error("Fehler bei Fließkommaoperation");
+    throw Error(QT_TRANSLATE_NOOP("orbisk::Error", "Fehler bei Fließkommaoperation"), {});
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void SetDecimalSeparator(std::string separator)
             usable = false;
     }
     if (!usable)
-        throw Error(Quoted(separator) + " ist kein gültiges Dezimaltrennzeichen");
+        throw Error(QT_TRANSLATE_NOOP("orbisk::Error", "%1 ist kein gültiges Dezimaltrennzeichen"), {Quoted(separator)});
     SeparatorStorage() = std::move(separator);
 }
 

@@ -1,5 +1,7 @@
 #include "forms/Picture.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace orbisk {
@@ -15,17 +17,18 @@ QString PictureCaption(const std::optional<ShownChain>& shown)
     if (!shown)
         return {};
     const QString separator = QStringLiteral(" \u00B7 ");
-    QString caption = QStringLiteral("Anzahl ") + Text(shown->Count) + separator + QStringLiteral("L\u00E4nge ") +
-                      Text(shown->Length) + separator + QStringLiteral("Winkel ") + Text(shown->AngleDegrees) +
-                      QChar(0x00B0);
+    QString caption = QCoreApplication::translate("orbisk::Picture", "Anzahl %1").arg(Text(shown->Count)) + separator +
+                      QCoreApplication::translate("orbisk::Picture", "Länge %1").arg(Text(shown->Length)) + separator +
+                      QCoreApplication::translate("orbisk::Picture", "Winkel %1°").arg(Text(shown->AngleDegrees));
     if (shown->Magnitude)
-        caption += separator + QStringLiteral("Betrag ") + MagnitudeText(*shown->Magnitude);
+        caption += separator +
+                   QCoreApplication::translate("orbisk::Picture", "Betrag %1").arg(MagnitudeText(*shown->Magnitude));
     return caption;
 }
 
 QString PictureFileName(const std::optional<ShownChain>& shown)
 {
-    QString name = QStringLiteral("Zeigerdiagramm");
+    QString name = QCoreApplication::translate("orbisk::Picture", "Zeigerdiagramm");
     if (shown)
         name += u'-' + Text(shown->Count) + u'-' + Text(shown->Length) + u'-' + Text(shown->AngleDegrees);
     return name + QStringLiteral(".png");

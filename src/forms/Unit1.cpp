@@ -4,6 +4,7 @@
 
 #include "BuildInfo.h"
 
+#include "core/Error.h"
 #include "drawing/IntensityGraph.h"
 #include "drawing/PhasorDiagram.h"
 #include "forms/HelpTexts.h"
@@ -21,6 +22,7 @@
 #include "platform/WidgetPicture.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include <cmath>
@@ -32,7 +34,6 @@
 namespace orbisk {
 
 namespace {
-const QString MagnitudeCaption = QStringLiteral("Der Betrag der Resultierenden ist:");
 
 enum GraphMode { StepByStep = 0, WholeCurve = 1, NoGraph = 2 };
 
@@ -78,6 +79,10 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
+namespace {
+QString MagnitudeCaption() { return TForm1::tr("Der Betrag der Resultierenden ist:"); }
+} // namespace
+
 void TForm1::setInfoWindows(QWidget* help, QWidget* info)
 {
     helpWindow_ = help;
@@ -111,7 +116,7 @@ void TForm1::refresh()
 
     ui->PaintBox1->erase();
     shown_.reset();
-    ui->Label5->setCaption(QStringLiteral("Winkel: ") + QString::number(ui->TrackBar1->value()) + QChar(0x00B0));
+    ui->Label5->setCaption(tr("Winkel: ") + QString::number(ui->TrackBar1->value()) + QChar(0x00B0));
 
     TakingInputs reading(*this, *pending_);
     const ChainInputs inputs = ReadChainInputs(reading);
@@ -128,9 +133,10 @@ void TForm1::refresh()
         DrawChainArrowheads(diagram, chain, pixels);
     const ChainVerdict verdict = ClassifyChain(
         chain, {ui->Label7->text().toStdString(), ui->Label9->text().toStdString()});
-    ui->Label7->setCaption(QString::fromStdString(verdict.Maximum));
-    ui->Label9->setCaption(QString::fromStdString(verdict.Minimum));
-    ui->Label4->setCaption(MagnitudeCaption + u' ' + MagnitudeText(chain.Magnitude));
+    // A kept text is shown already, and no German text: it stays as it is.
+    ui->Label7->setCaption(QCoreApplication::translate(VerdictTextContext, verdict.Maximum.c_str()));
+    ui->Label9->setCaption(QCoreApplication::translate(VerdictTextContext, verdict.Minimum.c_str()));
+    ui->Label4->setCaption(MagnitudeCaption() + u' ' + MagnitudeText(chain.Magnitude));
     DrawResultant(diagram, pixels, ui->CheckBox1->isChecked());
     if (arrowheads)
         DrawResultantArrowhead(diagram, chain, pixels, ui->CheckBox1->isChecked());
@@ -156,8 +162,8 @@ void TForm1::reset()
     SetLengthText("3");
     pending_->takeShown();
     ui->TrackBar1->setValue(0);
-    ui->Label5->setCaption(QStringLiteral("Winkel:"));
-    ui->Label4->setCaption(MagnitudeCaption);
+    ui->Label5->setCaption(tr("Winkel:"));
+    ui->Label4->setCaption(MagnitudeCaption());
     shown_ = ShownChain{4, 3, 0, std::nullopt};
     clearGraph();
 }
@@ -314,7 +320,7 @@ int TForm1::AnglePosition() const { return ui->TrackBar1->value(); }
 void TForm1::ShowCountMessage(const std::string& message)
 {
     repaintAll();
-    ui->Label4->setCaption(QString::fromStdString(message));
+    ui->Label4->setCaption(QCoreApplication::translate(ErrorTextContext, message.c_str()));
 }
 
 } // namespace orbisk

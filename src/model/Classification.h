@@ -2,13 +2,16 @@
 
 #include <string>
 
+#include "core/Translatable.h"
 #include "model/PhasorChain.h"
 
 namespace orbisk {
 
-inline constexpr const char* MinimumText = "Minimum";
-inline constexpr const char* IntermediateMaximumText = "Zwischenmaximum";
-inline constexpr const char* PrincipalMaximumText = "Hauptmaximum";
+// German; the windows show them translated under this context.
+inline constexpr const char* VerdictTextContext = "orbisk::Verdict";
+inline constexpr const char* MinimumText = QT_TRANSLATE_NOOP("orbisk::Verdict", "Minimum");
+inline constexpr const char* IntermediateMaximumText = QT_TRANSLATE_NOOP("orbisk::Verdict", "Zwischenmaximum");
+inline constexpr const char* PrincipalMaximumText = QT_TRANSLATE_NOOP("orbisk::Verdict", "Hauptmaximum");
 
 // The texts of the two result labels: the maximum label (red) and the
 // minimum label (blue).

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/Numbers.h"
+#include "core/Translatable.h"
 
 namespace orbisk {
 
@@ -22,8 +23,9 @@ public:
     virtual void ShowCountMessage(const std::string& message) = 0;
 };
 
+// German; the window shows it translated under the context of the errors.
 inline constexpr std::string_view CountAboveLimitMessage =
-    "Bitte Geben sie eine Zahl zwischen 1 und 6 ein";
+    QT_TRANSLATE_NOOP("orbisk::Error", "Bitte Geben sie eine Zahl zwischen 1 und 6 ein");
 
 struct ChainInputs {
     Extended Count = 0;

@@ -18,8 +18,8 @@ namespace orbisk {
 
 namespace {
 
-constexpr const char* StreamReadError = "Stream-Read-Fehler";
-constexpr const char* InvalidBitmap = "Bitmap ist ungültig";
+constexpr const char* StreamReadError = QT_TRANSLATE_NOOP("orbisk::Error", "Stream-Read-Fehler");
+constexpr const char* InvalidBitmap = QT_TRANSLATE_NOOP("orbisk::Error", "Bitmap ist ungültig");
 
 constexpr std::int64_t FileHeaderBytes = 14;
 constexpr std::uint32_t CompressionRgb = 0;
@@ -36,8 +36,8 @@ constexpr std::int64_t HeadersMaxBytes = FileHeaderBytes + 124 + 256 * 4;
 constexpr std::int64_t InputBufferBytes = 64 * 1024;
 static_assert(InputBufferBytes >= HeadersMaxBytes && InputBufferBytes >= MaxBitmapSide * 4);
 
-[[noreturn]] void ThrowStreamRead() { throw Error(StreamReadError); }
-[[noreturn]] void ThrowInvalid() { throw Error(InvalidBitmap); }
+[[noreturn]] void ThrowStreamRead() { throw Error(StreamReadError, {}); }
+[[noreturn]] void ThrowInvalid() { throw Error(InvalidBitmap, {}); }
 
 std::uint32_t U16(const unsigned char* p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
 
@@ -459,7 +459,7 @@ QImage DecodeBitmap(const QByteArray& bytes)
 
 QImage LoadBitmapFile(const std::string& fileName)
 {
-    const auto cannotOpen = [&] { return Error("Datei " + fileName + " kann nicht geöffnet werden"); };
+    const auto cannotOpen = [&] { return Error(QT_TRANSLATE_NOOP("orbisk::Error", "Datei %1 kann nicht geöffnet werden"), {fileName}); };
     // Non-blocking, so a pipe or a device cannot hold us in open(); then the
     // open file itself is checked, which a swap after a check by name could
     // not fool. O_NONBLOCK does nothing to reads of a regular file.

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMessageBox>
 
+#include "core/Error.h"
 #include "platform/NestedScopes.h"
 #include "platform/WrappingLabel.h"
 
@@ -70,6 +71,18 @@ QString ErrorBoxText(const std::string& message)
     if (!text.isEmpty() && text.back() > QChar(u'.'))
         text += u'.';
     return text;
+}
+
+std::string UserMessage(const std::exception& error)
+{
+    if (const auto* ours = dynamic_cast<const Error*>(&error); ours && ours->text())
+        return FillIn(QCoreApplication::translate(ErrorTextContext, ours->text()).toStdString(), ours->arguments());
+    return error.what();
+}
+
+std::string UnknownErrorMessage()
+{
+    return QCoreApplication::translate("orbisk::Error", "Unbekannter Fehler").toStdString();
 }
 
 void ShowErrorBox(const std::string& message)

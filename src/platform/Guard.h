@@ -38,6 +38,12 @@ void ShowMessageBox(const QString& caption, const QString& text);
 
 void ShowErrorBox(const std::string& message);
 
+// What the user reads of an error: its text in the program's language, with
+// what was filled into the German message filled in again.
+std::string UserMessage(const std::exception& error);
+// The text of an error that is not an exception we know.
+std::string UnknownErrorMessage();
+
 // Runs one event handler. Qt must never see an exception leave a slot, so
 // every binding of an event to a handler goes through here: an error ends
 // the handler where it was raised and is shown; the program goes on.
@@ -47,9 +53,9 @@ void Guarded(Handler&& handler) noexcept
     try {
         std::forward<Handler>(handler)();
     } catch (const std::exception& error) {
-        ShowErrorBox(error.what());
+        ShowErrorBox(UserMessage(error));
     } catch (...) {
-        ShowErrorBox("Unbekannter Fehler");
+        ShowErrorBox(UnknownErrorMessage());
     }
 }
 

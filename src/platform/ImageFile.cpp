@@ -34,7 +34,9 @@ const char* FormatOf(const QString& fileName)
 
 [[noreturn]] void CannotSave(const QString& fileName, const QString& reason)
 {
-    throw Error(QStringLiteral("Datei %1 kann nicht gespeichert werden: %2").arg(fileName, reason).toStdString());
+    throw Error(QCoreApplication::translate("orbisk::Error", "Datei %1 kann nicht gespeichert werden: %2")
+                    .arg(fileName, reason)
+                    .toStdString());
 }
 
 QString ReasonOf(const QFileDevice& file)
@@ -77,13 +79,14 @@ public:
 
 QString AskWithDialog(QWidget* parent, const QString& suggestedPath)
 {
-    ImageSaveDialog dialog(parent, QStringLiteral("Bild speichern"));
+    ImageSaveDialog dialog(parent, QCoreApplication::translate("orbisk::ImageFile", "Bild speichern"));
     // Qt's own dialog, translated like the other standard dialogs, the same
     // on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("Bilder (*.png *.jpg *.jpeg *.bmp)"), QStringLiteral("Alle Dateien (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("orbisk::ImageFile", "Bilder (*.png *.jpg *.jpeg *.bmp)"),
+                           QCoreApplication::translate("orbisk::ImageFile", "Alle Dateien (*)")});
     dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -113,20 +116,20 @@ QString FileErrorReason(const QString& systemText)
         const char* text;
     };
     static const Reason reasons[] = {
-        {EISDIR, "unter diesem Namen gibt es einen Ordner"},
-        {ENOENT, "den Ordner gibt es nicht"},
-        {ENOTDIR, "den Ordner gibt es nicht"},
-        {EACCES, "keine Schreibberechtigung"},
-        {EPERM, "keine Schreibberechtigung"},
-        {EROFS, "der Datenträger ist schreibgeschützt"},
-        {ENOSPC, "der Datenträger ist voll"},
-        {EDQUOT, "der Speicherplatz ist erschöpft"},
-        {EFBIG, "die Datei wird zu groß"},
-        {ENAMETOOLONG, "der Name ist zu lang"},
+        {EISDIR, QT_TRANSLATE_NOOP("orbisk::Error", "unter diesem Namen gibt es einen Ordner")},
+        {ENOENT, QT_TRANSLATE_NOOP("orbisk::Error", "den Ordner gibt es nicht")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("orbisk::Error", "den Ordner gibt es nicht")},
+        {EACCES, QT_TRANSLATE_NOOP("orbisk::Error", "keine Schreibberechtigung")},
+        {EPERM, QT_TRANSLATE_NOOP("orbisk::Error", "keine Schreibberechtigung")},
+        {EROFS, QT_TRANSLATE_NOOP("orbisk::Error", "der Datenträger ist schreibgeschützt")},
+        {ENOSPC, QT_TRANSLATE_NOOP("orbisk::Error", "der Datenträger ist voll")},
+        {EDQUOT, QT_TRANSLATE_NOOP("orbisk::Error", "der Speicherplatz ist erschöpft")},
+        {EFBIG, QT_TRANSLATE_NOOP("orbisk::Error", "die Datei wird zu groß")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("orbisk::Error", "der Name ist zu lang")},
     };
     for (const Reason& reason : reasons)
         if (systemText == qt_error_string(reason.number))
-            return QString::fromUtf8(reason.text);
+            return QCoreApplication::translate("orbisk::Error", reason.text);
     return systemText;
 }
 
@@ -135,7 +138,7 @@ void SaveImageFile(const QImage& image, const QString& fileName)
     const char* format = FormatOf(fileName);
     if (!format)
         CannotSave(fileName,
-                   QCoreApplication::translate("ImageFile", "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"));
+                   QCoreApplication::translate("orbisk::Error", "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"));
     // Renaming the finished file onto a folder would fail only at the end.
     if (QFileInfo(fileName).isDir())
         CannotSave(fileName, FileErrorReason(qt_error_string(EISDIR)));
@@ -150,7 +153,7 @@ void SaveImageFile(const QImage& image, const QString& fileName)
     const int quality = qstrcmp(format, "JPEG") == 0 ? 95 : -1;
     if (!image.save(&buffer, format, quality))
         CannotSave(fileName,
-                   QStringLiteral("das Bild kann nicht als %1 geschrieben werden").arg(QString::fromLatin1(format)));
+                   QCoreApplication::translate("orbisk::Error", "das Bild kann nicht als %1 geschrieben werden").arg(QString::fromLatin1(format)));
 
     QSaveFile file(fileName);
     // Unbuffered: a flush cut short would drop the reason too.
