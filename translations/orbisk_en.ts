@@ -4,239 +4,170 @@
 <context>
     <name>TForm1</name>
     <message>
-        <source>Orbisk V2.001</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Anzahl der Vektoren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of vectors:</translation>
     </message>
     <message>
         <source>Länge der Vektoren:</source>
-        <translation type="unfinished"></translation>
+        <translation>Length of vectors:</translation>
     </message>
     <message>
         <source>Betrag der Resultierenden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude of the resultant:</translation>
     </message>
     <message>
         <source>Winkel: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>I</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>x</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle: </translation>
     </message>
     <message>
         <source>Graph zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw graph</translation>
     </message>
     <message>
         <source>Graph schrittweise zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw graph step by step</translation>
     </message>
     <message>
         <source>Graph sofort zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw whole graph at once</translation>
     </message>
     <message>
         <source>Graph nicht zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Do not draw graph</translation>
     </message>
     <message>
         <source>Resultierende zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw resultant</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Hilfe</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Aktualisieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refresh</translation>
     </message>
     <message>
         <source>&amp;Neu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>&amp;Graph löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clear graph</translation>
     </message>
     <message>
         <source>Bild &amp;kopieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Cop&amp;y picture</translation>
     </message>
     <message>
         <source>Bild &amp;speichern...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save picture...</translation>
     </message>
     <message>
         <source>&amp;Ende</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Theoriekurve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Theory curve</translation>
     </message>
     <message>
         <source>Graph an das &amp;Maximum anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit graph to the &amp;maximum</translation>
     </message>
     <message>
         <source>&amp;Pfeilspitzen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrowheads</translation>
     </message>
     <message>
         <source>Bei &amp;Eingabe aktualisieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh while &amp;typing</translation>
     </message>
     <message>
         <source>&amp;Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Hilfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label1</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>TForm3</name>
     <message>
         <source>Infos...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Label1</source>
-        <translation type="unfinished"></translation>
+        <translation>About...</translation>
     </message>
 </context>
 <context>
     <name>TForm4</name>
     <message>
-        <source>Orbisk V2.001</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Version v2.001</source>
-        <translation type="unfinished"></translation>
+        <translation>Version v2.001</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
 </context>
 <context>
     <name>orbisk::CommandLine</name>
     <message>
         <source>-h, --help</source>
-        <translation type="unfinished"></translation>
+        <translation>-h, --help</translation>
     </message>
     <message>
         <source>Zeigt diese Hilfe an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows this help.</translation>
     </message>
     <message>
         <source>-v, --version</source>
-        <translation type="unfinished"></translation>
+        <translation>-v, --version</translation>
     </message>
     <message>
         <source>Zeigt die Version an.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the version.</translation>
     </message>
     <message>
         <source>--zoom PROZENT</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom PERCENT</translation>
     </message>
     <message>
         <source>Vergrößert das ganze Programm auf PROZENT (100 bis 400);
 hat Vorrang vor QT_SCALE_FACTOR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarges the whole program to PERCENT (100 to 400);
+takes precedence over QT_SCALE_FACTOR.</translation>
     </message>
     <message>
         <source>--zoom fit</source>
-        <translation type="unfinished"></translation>
+        <translation>--zoom fit</translation>
     </message>
     <message>
         <source>Vergrößert in Schritten von 25 % so weit, wie das
 Hauptfenster auf den Bildschirm passt (für den Beamer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlarges in steps of 25 % as far as the main window
+fits the screen (for the projector).</translation>
     </message>
     <message>
         <source>--sprache de|en</source>
-        <translation type="unfinished"></translation>
+        <translation>--language de|en</translation>
     </message>
     <message>
         <source>Deutsch oder Englisch statt der Sprache des Desktops
 (auch --language).</source>
-        <translation type="unfinished"></translation>
+        <translation>German or English instead of the desktop&apos;s language
+(also --sprache).</translation>
     </message>
     <message>
         <source>Aufruf: %1 [Optionen]
@@ -244,118 +175,122 @@ Zeigerdiagramm der Interferenz am Mehrfachspalt.
 
 Optionen:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: %1 [options]
+Phasor diagram of interference at a multiple slit.
+
+Options:
+</translation>
     </message>
     <message>
         <source>„%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Unbekannte Option %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option %1.</translation>
     </message>
     <message>
         <source>Die Option %1 nimmt keinen Wert an.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option %1 takes no value.</translation>
     </message>
     <message>
         <source>Nach %1 fehlt der Wert.</source>
-        <translation type="unfinished"></translation>
+        <translation>The value after %1 is missing.</translation>
     </message>
     <message>
         <source>Unerwartetes Argument %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected argument %1.</translation>
     </message>
     <message>
         <source>Ungültiger Wert %1 für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value %1 for --zoom: allowed are 100 to 400 (per cent) or “fit”.</translation>
     </message>
     <message>
         <source>Ungültiger Wert %1 für %2: erlaubt sind „de“ und „en“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid value %1 for %2: allowed are “de” and “en”.</translation>
     </message>
 </context>
 <context>
     <name>orbisk::Error</name>
     <message>
         <source>%1 ist kein gültiger Fließkommawert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid floating point value</translation>
     </message>
     <message>
         <source>%1 ist kein gültiger Integerwert</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid integer value</translation>
     </message>
     <message>
         <source>Fehler bei Fließkommaoperation</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in a floating point operation</translation>
     </message>
     <message>
         <source>%1 ist kein gültiges Dezimaltrennzeichen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a valid decimal separator</translation>
     </message>
     <message>
         <source>Bitte Geben sie eine Zahl zwischen 1 und 6 ein</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a number between 1 and 6</translation>
     </message>
     <message>
         <source>Stream-Read-Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream read error</translation>
     </message>
     <message>
         <source>Bitmap ist ungültig</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap is invalid</translation>
     </message>
     <message>
         <source>Datei %1 kann nicht geöffnet werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file %1</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error</translation>
     </message>
     <message>
         <source>Datei %1 kann nicht gespeichert werden: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save file %1: %2</translation>
     </message>
     <message>
         <source>unter diesem Namen gibt es einen Ordner</source>
-        <translation type="unfinished"></translation>
+        <translation>there is a folder of that name</translation>
     </message>
     <message>
         <source>den Ordner gibt es nicht</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder does not exist</translation>
     </message>
     <message>
         <source>keine Schreibberechtigung</source>
-        <translation type="unfinished"></translation>
+        <translation>no permission to write</translation>
     </message>
     <message>
         <source>der Datenträger ist schreibgeschützt</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is write-protected</translation>
     </message>
     <message>
         <source>der Datenträger ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is full</translation>
     </message>
     <message>
         <source>der Speicherplatz ist erschöpft</source>
-        <translation type="unfinished"></translation>
+        <translation>the storage quota is used up</translation>
     </message>
     <message>
         <source>die Datei wird zu groß</source>
-        <translation type="unfinished"></translation>
+        <translation>the file would become too large</translation>
     </message>
     <message>
         <source>der Name ist zu lang</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is too long</translation>
     </message>
     <message>
         <source>unbekanntes Bildformat</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown picture format</translation>
     </message>
     <message>
         <source>das Bild kann nicht als %1 geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>the picture cannot be written as %1</translation>
     </message>
 </context>
 <context>
@@ -369,72 +304,72 @@ Optionen:
     <name>orbisk::ImageFile</name>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save picture</translation>
     </message>
     <message>
         <source>Bilder (*.png *.jpg *.jpeg *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>Alle Dateien (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>
     <name>orbisk::Picture</name>
     <message>
         <source>Anzahl %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Count %1</translation>
     </message>
     <message>
         <source>Länge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Length %1</translation>
     </message>
     <message>
         <source>Winkel %1°</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle %1°</translation>
     </message>
     <message>
         <source>Betrag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitude %1</translation>
     </message>
     <message>
         <source>Zeigerdiagramm</source>
-        <translation type="unfinished"></translation>
+        <translation>phasor-diagram</translation>
     </message>
 </context>
 <context>
     <name>orbisk::TForm1</name>
     <message>
         <source> — leeren mit &quot;Datei → Graph löschen&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation> — clear it with &quot;File → Clear graph&quot;</translation>
     </message>
     <message>
         <source>Der Betrag der Resultierenden ist:</source>
-        <translation type="unfinished"></translation>
+        <translation>The magnitude of the resultant is:</translation>
     </message>
     <message>
         <source>Winkel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Angle: </translation>
     </message>
     <message>
         <source>Winkel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle:</translation>
     </message>
 </context>
 <context>
     <name>orbisk::Verdict</name>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Zwischenmaximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondary maximum</translation>
     </message>
     <message>
         <source>Hauptmaximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal maximum</translation>
     </message>
 </context>
 </TS>
