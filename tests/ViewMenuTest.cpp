@@ -129,6 +129,52 @@ TEST_F(ViewMenu, FittedGraphPutsSixVectorsOfLengthThreeUnderLine51)
     EXPECT_TRUE(errors.boxes.empty());
 }
 
+// Fitted, a second sweep at another scale replaces the first: the graph
+// shows only the curve of length 2, as a window that drew only that one.
+TEST_F(ViewMenu, FittedSweepsAtAnotherScaleShowOnlyTheLast)
+{
+    testing::ShownMainWindow onlyWindow(QSize(1010, 720));
+    testing::MainWindowControls only(onlyWindow.form.get());
+    item("Anpassen1")->setChecked(true);
+    Find<QAction>(onlyWindow.form.get(), "Anpassen1")->setChecked(true);
+    selectMode(1);
+    only.selectMode(1);
+    set("4", "3");
+    form->Button2Click();
+    set("4", "2");
+    form->Button2Click();
+    only.set("4", "2");
+    onlyWindow.form->Button2Click();
+    EXPECT_EQ(graph->image(), only.graph->image());
+    EXPECT_TRUE(pointAt({200, 55})) << "the greatest intensity, 64, on the fitted scale";
+    EXPECT_TRUE(errors.boxes.empty());
+}
+
+// Step by step over the whole turn, with the theory curve and without it:
+// the same red points.
+TEST_F(ViewMenu, TheoryCurveCoversNoPointStepByStep)
+{
+    testing::ShownMainWindow plainWindow(QSize(1010, 720));
+    testing::MainWindowControls plain(plainWindow.form.get());
+    item("Theoriekurve1")->setChecked(true);
+    form->Neu1Click();
+    plainWindow.form->Neu1Click();
+    for (int angle = 0; angle <= 360; ++angle) {
+        set("4", "3", angle);
+        form->Button1click();
+        plain.set("4", "3", angle);
+        plainWindow.form->Button1click();
+    }
+    int red = 0;
+    for (int y = 0; y < graph->height(); ++y)
+        for (int x = 0; x < graph->width(); ++x) {
+            ASSERT_EQ(IsRed(PixelOf(graph, x, y)), IsRed(PixelOf(plain.graph, x, y))) << x << ", " << y;
+            red += IsRed(PixelOf(graph, x, y));
+        }
+    EXPECT_GT(red, 1000);
+    EXPECT_GT(testing::CountPixels(graph, graph->rect(), isTheory), 0);
+}
+
 TEST_F(ViewMenu, TheoryCurveLiesUnderThePointsAndComesWithEachSweep)
 {
     item("Theoriekurve1")->setChecked(true);

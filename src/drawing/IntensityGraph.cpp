@@ -136,6 +136,37 @@ const TheoryCurve& TheoryCurves::curve(std::size_t vectors, Extended length, Ext
     return curves_.back();
 }
 
+void GraphPicture::clear()
+{
+    box_.erase();
+    DrawGraphAxes(box_.canvas());
+    drawn_.reset();
+}
+
+bool GraphPicture::holds(const std::optional<Theory>& theory) const
+{
+    return drawn_ && drawn_->theory && theory && drawn_->theory->vectors == theory->vectors &&
+           drawn_->theory->length == theory->length;
+}
+
+void GraphPicture::prepare(GraphScale scale, std::optional<Theory> theory)
+{
+    if (drawn_ && drawn_->erasures != box_.erasures())
+        drawn_.reset();
+    const bool otherScale = drawn_ && drawn_->scale != scale;
+    const bool curveMissing = theory && (otherScale || !holds(theory));
+    const TheoryCurve* curve = curveMissing ? &curves_.curve(theory->vectors, theory->length, scale.perUnit) : nullptr;
+    Canvas& canvas = box_.canvas();
+    if (drawn_ && (otherScale || curveMissing)) {
+        clear();
+        DrawGraphScale(canvas);
+    }
+    if (curve)
+        DrawTheoryCurve(canvas, *curve);
+    const std::optional<Theory> under = curve ? theory : drawn_ ? drawn_->theory : std::nullopt;
+    drawn_ = Drawn{scale, under, box_.erasures()};
+}
+
 void DrawGraphScale(Canvas& canvas)
 {
     canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);

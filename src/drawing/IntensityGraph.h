@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Numbers.h"
@@ -72,6 +73,41 @@ public:
 private:
     static constexpr std::size_t Capacity = 8;
     std::vector<TheoryCurve> curves_; // the most recently used last
+};
+
+// The graph box as the intensity drawings leave it. A picture holds one
+// scale: a drawing at another clears the graph and draws it anew, so no
+// point, line or number of another scale stays on it. The theory curve lies
+// under every point: it goes only onto a picture that holds nothing at its
+// scale yet, and a picture without the curve wanted is cleared first.
+class GraphPicture {
+public:
+    explicit GraphPicture(PaintBox& box) : box_(box) {}
+
+    // Erased down to the axes: nothing at any scale is left.
+    void clear();
+
+    // The theory curve wanted under the points, if any.
+    struct Theory {
+        std::size_t vectors;
+        Extended length;
+    };
+    // Before a maximum line and a point at this scale. A curve beyond the
+    // 32-bit pixel range raises the floating-point error with the picture
+    // untouched.
+    void prepare(GraphScale scale, std::optional<Theory> theory);
+
+private:
+    struct Drawn {
+        GraphScale scale;
+        std::optional<Theory> theory;
+        std::uint64_t erasures;
+    };
+    bool holds(const std::optional<Theory>& theory) const;
+
+    PaintBox& box_;
+    std::optional<Drawn> drawn_; // none: nothing at any scale on the picture
+    TheoryCurves curves_;
 };
 
 // Ticks on both axes and the degree labels.

@@ -47,11 +47,11 @@ void ShowWindow(QWidget* window)
 }
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : Form(parent), ui(std::make_unique<Ui::TForm1>()), theoryCurves_(std::make_unique<TheoryCurves>())
+TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
     setWindowTitle(QString::fromUtf8(build::Caption));
+    graph_ = std::make_unique<GraphPicture>(*ui->PaintBox2);
     // The count box makes its edit line itself; the description cannot name it.
     connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::InputChange);
     connect(ui->ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::InputEnter);
@@ -145,7 +145,7 @@ void TForm1::refresh()
 
     const int mode = ui->RadioGroup1->itemIndex();
     if (mode == StepByStep)
-        drawIntensity(chain, chain.AngleDegrees, ui->Theoriekurve1->isChecked());
+        drawIntensity(chain, chain.AngleDegrees);
     ui->PaintBox3->erase();
     if (mode == StepByStep || mode == WholeCurve)
         DrawPositionMarker(marker, ui->TrackBar1->value(), MarkerVariant::Refresh);
@@ -171,8 +171,7 @@ void TForm1::reset()
 void TForm1::clearGraph()
 {
     Canvas& graph = ui->PaintBox2->canvas();
-    ui->PaintBox2->erase();
-    DrawGraphAxes(graph);
+    graph_->clear();
     // Points come with the line they were drawn under: a cleared graph in
     // step mode shows the line of the chain on screen at once.
     // The typed count may not be taken over yet; the line is the shown chain's.
@@ -180,6 +179,7 @@ void TForm1::clearGraph()
         shown_->Count <= 6 && shown_->Count == std::floor(shown_->Count)) {
         const GraphScale scale =
             IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(shown_->Count, shown_->Length));
+        graph_->prepare(scale, std::nullopt);
         DrawMaximumLine(graph, static_cast<std::int32_t>(shown_->Count), shown_->Length, scale);
     }
     DrawGraphScale(graph);
@@ -206,26 +206,26 @@ void TForm1::sweep()
 {
     Canvas& diagram = ui->PaintBox1->canvas();
     Canvas& graph = ui->PaintBox2->canvas();
-    const bool theory = ui->Theoriekurve1->isChecked();
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
     for (Extended angle = 0; angle < 360;) {
         angle = angle + 1;
         const SweepInputs inputs = ReadSweepInputs(*this);
         const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, angle);
-        // One theory curve per sweep, under the points of all its angles.
-        drawIntensity(chain, angle, theory && angle == 1);
+        drawIntensity(chain, angle);
         DrawGraphScale(graph);
     }
 }
 
-void TForm1::drawIntensity(const PhasorChain& chain, Extended angle, bool theory)
+void TForm1::drawIntensity(const PhasorChain& chain, Extended angle)
 {
     Canvas& graph = ui->PaintBox2->canvas();
     DrawGraphAxes(graph);
     const std::int32_t count = StrToInt(CountText());
     const GraphScale scale = IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(chain.VectorCount, chain.Length));
-    if (theory)
-        DrawTheoryCurve(graph, theoryCurves_->curve(chain.VectorCount, chain.Length, scale.perUnit));
+    std::optional<GraphPicture::Theory> theory;
+    if (ui->Theoriekurve1->isChecked())
+        theory = GraphPicture::Theory{chain.VectorCount, chain.Length};
+    graph_->prepare(scale, theory);
     DrawMaximumLine(graph, count, chain.Length, scale);
     PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
 }

@@ -17,7 +17,7 @@ class TForm1;
 namespace orbisk {
 
 struct PendingInputs;
-class TheoryCurves;
+class GraphPicture;
 
 // The main window: the three inputs of the chain, the graph modes, the
 // phasor diagram, the intensity graph and its marker, the result labels and
@@ -78,7 +78,7 @@ private:
     // The diagram and, when shown, the graph with a caption, for worksheets.
     QImage picture();
     void savePicture();
-    void drawIntensity(const PhasorChain& chain, Extended angle, bool theory);
+    void drawIntensity(const PhasorChain& chain, Extended angle);
     void keepCountItemWithText();
 
     std::string CountText() const override;
@@ -95,7 +95,8 @@ private:
     QString pictureFolder_;
     // Marks a count or length not yet taken over.
     std::unique_ptr<PendingInputs> pending_;
-    std::unique_ptr<TheoryCurves> theoryCurves_;
+    // What the intensity graph shows: its scale and theory curve.
+    std::unique_ptr<GraphPicture> graph_;
 };
 
 } // namespace orbisk

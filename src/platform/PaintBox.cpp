@@ -443,6 +443,7 @@ void PaintBox::fillBackground(QImage& image) const
 
 void PaintBox::erase()
 {
+    ++erasures_;
     fillBackground(surface());
     scheduleUpdate();
 }

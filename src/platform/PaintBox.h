@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 namespace orbisk {
@@ -101,6 +102,9 @@ public:
 
     // Clears the picture to the background colour at once.
     void erase();
+    // How often the picture was erased: a drawing that keeps track of what
+    // it put on the picture sees when that is gone.
+    std::uint64_t erasures() const { return erasures_; }
 
     QColor backgroundColor() const;
     // The last columns of the box lie outside its picture: an erase leaves
@@ -123,6 +127,7 @@ private:
 
     QImage image_;
     int columnsOutside_ = 0;
+    std::uint64_t erasures_ = 0;
     qreal ratio_;
     bool updatePending_ = false;
     Canvas canvas_;
