@@ -9,12 +9,15 @@
 # templates, with the facts of cmake/BuildInfo.cmake.
 configure_file(${CMAKE_SOURCE_DIR}/packaging/metainfo.xml.in
   ${CMAKE_BINARY_DIR}/${ORBISK_APP_ID}.metainfo.xml @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/packaging/orbisk.1.in ${CMAKE_BINARY_DIR}/orbisk.1 @ONLY)
+# The manual page in English, the base language of the package's texts,
+# and in German, in which it is written first.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/orbisk.en.1.in ${CMAKE_BINARY_DIR}/orbisk.1 @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/orbisk.1.in ${CMAKE_BINARY_DIR}/de/orbisk.1 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
 
 # Debian wants the manual page and the changelog compressed, reproducibly.
 set(ORBISK_COMPRESSED)
-foreach(file orbisk.1 changelog)
+foreach(file orbisk.1 de/orbisk.1 changelog)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${file}.gz
     COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh ${CMAKE_BINARY_DIR}/${file} ${CMAKE_BINARY_DIR}/${file}.gz
     DEPENDS ${CMAKE_BINARY_DIR}/${file} VERBATIM)
@@ -31,6 +34,7 @@ foreach(size ${ORBISK_ICON_SIZES})
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/orbisk.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/orbisk.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_BINARY_DIR}/de/orbisk.1.gz DESTINATION share/man/de/man1)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/orbisk)
 
 set(CPACK_GENERATOR DEB)
@@ -38,13 +42,13 @@ set(CPACK_PACKAGE_NAME orbisk)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Orbisk")
 set(CPACK_PACKAGE_CONTACT "Orbisk maintainers <orbisk@example.org>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Interferenz am Mehrfachspalt im Zeigerdiagramm")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interference at a multiple slit as a phasor diagram")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Orbisk zeigt für den Physikunterricht die Interferenz am Doppelspalt bis
-zum Sechsfachspalt als Zeigerdiagramm: gleich lange Zeiger, jeder um denselben
-Phasenwinkel gegen den vorigen gedreht, dazu der resultierende Zeiger. Es
-zeichnet die Intensität gegen den Phasenwinkel, Punkt für Punkt oder als ganze
-Kurve. Die Oberfläche ist deutsch.")
+  "Orbisk shows physics classes the interference at the double slit up to the
+six-fold slit as a phasor diagram: equal phasors, each turned by the same
+phase angle against the one before, and their resultant. It plots the
+intensity against the phase angle, point by point or as a whole curve. The
+user interface speaks German and English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -38,8 +38,14 @@ check "AppStream: the installed metadata, desktop entry and icon agree" \
 check "the installed desktop entry is valid" \
     desktop-file-validate "$root"/usr/share/applications/*.desktop
 render() { MANWIDTH=80 man --warnings -l "$1" >/dev/null; }
-check "the compressed manual page renders without warnings" \
+check "the compressed English manual page renders without warnings" \
     render "$root/usr/share/man/man1/orbisk.1.gz"
+check "the compressed German manual page renders without warnings" \
+    render "$root/usr/share/man/de/man1/orbisk.1.gz"
+english_page() { zcat "$root/usr/share/man/man1/orbisk.1.gz" | grep -q '^\.SH DESCRIPTION$'; }
+check "the manual page at man1 is the English one" english_page
+german_page() { zcat "$root/usr/share/man/de/man1/orbisk.1.gz" | grep -q '^\.SH BESCHREIBUNG$'; }
+check "the manual page at de/man1 is the German one" german_page
 
 # The launcher hands its arguments on; the version needs no display.
 version() { [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/orbisk" --version)" = "${ORBISK_VERSION_LINE:?}" ]; }
