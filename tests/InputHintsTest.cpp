@@ -123,9 +123,6 @@ TEST_F(InputHints, EveryInputAndPaintBoxExplainsItselfOnHovering)
         EXPECT_EQ(QToolTip::text(), tip);
         QToolTip::hideText();
     }
-    // Every text has its control: a renamed control would lose its tooltip.
-    for (const ToolTipText& tip : ToolTipTexts())
-        EXPECT_NE(form->findChild<QWidget*>(FromUtf8(tip.control)), nullptr) << tip.control;
 }
 
 TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)

@@ -58,26 +58,6 @@ const std::string kInfoText = std::string(
     " Über Rückmeldung freue ich mich,\r"
     "     bitte an info@example.org     ";
 
-// The boxes whose value waits for the next refresh say how to get there.
-constexpr ToolTipText kToolTips[] = {
-    {"ComboBox1", "Anzahl der Zeiger, 1 bis 6 — übernehmen mit Strg+F5, F5 oder dem Schieberegler"},
-    {"Edit3", "Länge der Zeiger, beim Aktualisieren höchstens 10 (der Knopf \"Graph zeichnen\" nimmt jede) — "
-              "übernehmen mit Strg+F5, F5 oder dem Schieberegler"},
-    {"CheckBox1", "Den roten resultierenden Zeiger zeichnen — übernehmen mit Strg+F5, F5 oder dem "
-                  "Schieberegler"},
-    {"TrackBar1", "Winkel zwischen benachbarten Zeigern (Phasendifferenz), 0° bis 360° — wirkt sofort; "
-                  "Pfeiltasten 1°, Bild auf/ab 2°, Pos1/Ende 0°/360°"},
-    {"RadioGroup1", "Wie der Graph entsteht: schrittweise bei jedem Aktualisieren, sofort mit dem Knopf "
-                    "\"Graph zeichnen\" oder gar nicht — wirkt sofort; die ersten beiden setzen wie "
-                    "\"Neu\" zurück"},
-    {"Button2", "Zeichnet die ganze Kurve von 1° bis 360° mit Anzahl und Länge, wie sie gerade "
-                "eingegeben sind (bei \"Graph sofort zeichnen\")"},
-    {"PaintBox1", "Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger; "
-                  "\"Ansicht → Winkel einzeichnen\" markiert an jedem Gelenk den Phasenwinkel φ"},
-    {"PaintBox2", "Intensität (Länge des resultierenden Zeigers zum Quadrat) über dem Winkel von 0° bis "
-                  "360°; gestrichelt die größte mögliche Intensität"},
-    {"PaintBox3", "Position: der am Schieberegler eingestellte Winkel"},
-};
 
 } // namespace
 
@@ -105,11 +85,6 @@ std::string HelpWindowText()
 const std::string& InfoText()
 {
     return kInfoText;
-}
-
-std::span<const ToolTipText> ToolTipTexts()
-{
-    return kToolTips;
 }
 
 std::string_view PendingInputHint()

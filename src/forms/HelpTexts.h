@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,14 +15,6 @@ std::string_view HelpText();
 // lesson's commands and keys, translated.
 std::string HelpWindowText();
 const std::string& InfoText();
-
-// What the main window says on hovering: per control, found by its name, what
-// it is, its range and how it takes effect. UTF-8.
-struct ToolTipText {
-    std::string_view control;
-    std::string_view text;
-};
-std::span<const ToolTipText> ToolTipTexts();
 
 // Added to the tooltip of a count or length box whose text is not yet taken
 // over.

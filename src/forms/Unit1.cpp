@@ -68,11 +68,6 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
          std::initializer_list<QWidget*>{ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->CheckBox1})
         UsePicturePalette(onPicture);
     ui->PaintBox1->setColumnsOutside(DiagramFrameInset);
-    for (const ToolTipText& tip : ToolTipTexts())
-        if (auto* control = findChild<QWidget*>(FromUtf8(tip.control)))
-            control->setToolTip(FromUtf8(tip.text));
-    ui->TrackBar1->setToolTip(ui->TrackBar1->toolTip() + tr("; Strg+E: Winkel eingeben"));
-    ui->PaintBox2->setToolTip(ui->PaintBox2->toolTip() + tr(" — leeren mit \"Datei → Graph löschen\""));
     pending_ = std::make_unique<PendingInputs>(ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->Edit3,
                                                FromUtf8(PendingInputHint()));
 }
