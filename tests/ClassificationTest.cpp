@@ -5,16 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <string>
 
 namespace orbisk {
 namespace {
-
-Extended ReferencePi()
-{
-    return StrToFloat("3,14159265358979323846264338327950288419716939937510582097494459");
-}
 
 // -------------------------------------------------------------------- labels
 
@@ -248,7 +244,7 @@ TEST(IntermediateMaximum, ListsTheSecondaryMaxima)
 // slits, apart from the principal ones at 0 and 360.
 TEST(IntermediateMaximum, AgreesWithTheIntensityOnTheWholeDegreeGrid)
 {
-    const Extended pi = ReferencePi();
+    constexpr Extended pi = std::numbers::pi_v<Extended>;
     for (int n = 1; n <= 6; ++n) {
         auto intensity = [&](int degrees) {
             const Extended half = Extended(degrees) * pi / 360;

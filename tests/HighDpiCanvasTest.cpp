@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 
 #include "MainWindowControls.h"
@@ -212,7 +213,7 @@ TEST_P(HighDpiCanvas, DotsAreDiscsOfTheScaledRadius)
                     ASSERT_FALSE(painted) << x << "," << y;
                 }
             }
-        EXPECT_NEAR(ink, M_PI * radius * radius, 0.15 * M_PI * radius * radius);
+        EXPECT_NEAR(ink, std::numbers::pi * radius * radius, 0.15 * std::numbers::pi * radius * radius);
         EXPECT_EQ(colours(), (std::set<QRgb>{background(), red}));
     }
 }

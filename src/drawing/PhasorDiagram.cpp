@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 namespace orbisk {
 
@@ -20,7 +21,7 @@ constexpr double DotSize = 2 * DotRadius;
 // the line; on a short line it shrinks to 40 % of the line's length.
 constexpr double HeadLength = 10;
 constexpr double HeadShare = 0.4;
-const double HeadSpread = 25 * std::acos(-1.0) / 180;
+const double HeadSpread = 25 * std::numbers::pi / 180;
 
 int Pixel(double value)
 {

@@ -1,12 +1,12 @@
 #include "model/PhasorChain.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace orbisk {
 
 namespace {
 
-constexpr Extended Pi = 3.14159265358979323846264338327950288L;
 // Folded by the compiler with correct rounding: the extended nearest 1/360.
 constexpr Extended DegreeFactor = 1.0L / 360;
 
@@ -74,7 +74,7 @@ PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleD
     chain.Length = length;
     chain.AngleDegrees = angleDegrees;
 
-    const Extended phase = ((angleDegrees * 2) * Pi) * DegreeFactor;
+    const Extended phase = ((angleDegrees * 2) * std::numbers::pi_v<Extended>) * DegreeFactor;
     chain.Phase = phase;
 
     const Extended bound = count - 1;

@@ -1,12 +1,9 @@
 #include "model/Theory.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace orbisk {
-
-namespace {
-constexpr Extended Pi = 3.141592653589793238462643383279502884L;
-} // namespace
 
 Extended TheoreticalIntensity(std::size_t vectors, Extended length, Extended angleDegrees)
 {
@@ -15,7 +12,7 @@ Extended TheoreticalIntensity(std::size_t vectors, Extended length, Extended ang
     // is a whole turn.
     if (std::fmod(angleDegrees, 360.0L) == 0)
         return GreatestIntensity(m, length);
-    const Extended half = angleDegrees * Pi / 360;
+    const Extended half = angleDegrees * std::numbers::pi_v<Extended> / 360;
     const Extended amplitude = length * sinl(m * half) / sinl(half);
     return amplitude * amplitude;
 }
