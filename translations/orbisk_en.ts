@@ -95,6 +95,58 @@
         <source>&amp;Info...</source>
         <translation>&amp;About...</translation>
     </message>
+    <message>
+        <source>Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger; &quot;Ansicht → Winkel einzeichnen&quot; markiert an jedem Gelenk den Phasenwinkel φ</source>
+        <translation>Phasor diagram: the vectors head to tail, in red the resultant; &quot;View → Mark angles&quot; marks the phase angle φ at every joint</translation>
+    </message>
+    <message>
+        <source>Intensität (Länge des resultierenden Zeigers zum Quadrat) über dem Winkel von 0° bis 360°; gestrichelt die größte mögliche Intensität — leeren mit &quot;Datei → Graph löschen&quot;</source>
+        <translation>Intensity (the length of the resultant squared) against the angle from 0° to 360°; dashed the greatest possible intensity — clear it with &quot;File → Clear graph&quot;</translation>
+    </message>
+    <message>
+        <source>Position: der am Schieberegler eingestellte Winkel</source>
+        <translation>Position: the angle set on the slider</translation>
+    </message>
+    <message>
+        <source>Länge der Zeiger, beim Aktualisieren höchstens 10 (der Knopf &quot;Graph zeichnen&quot; nimmt jede) — übernehmen mit Strg+F5, F5 oder dem Schieberegler</source>
+        <translation>Length of vectors, at most 10 when refreshing (the button &quot;Draw graph&quot; takes any) — taken over with Ctrl+F5, F5 or the slider</translation>
+    </message>
+    <message>
+        <source>Winkel zwischen benachbarten Zeigern (Phasendifferenz), 0° bis 360° — wirkt sofort; Pfeiltasten 1°, Bild auf/ab 2°, Pos1/Ende 0°/360°; Strg+E: Winkel eingeben</source>
+        <translation>Angle between neighbouring vectors (phase difference), 0° to 360° — takes effect at once; arrow keys 1°, Page Up/Down 2°, Home/End 0°/360°; Ctrl+E: enter the angle</translation>
+    </message>
+    <message>
+        <source>Anzahl der Zeiger, 1 bis 6 — übernehmen mit Strg+F5, F5 oder dem Schieberegler</source>
+        <translation>Number of vectors, 1 to 6 — taken over with Ctrl+F5, F5 or the slider</translation>
+    </message>
+    <message>
+        <source>Wie der Graph entsteht: schrittweise bei jedem Aktualisieren, sofort mit dem Knopf &quot;Graph zeichnen&quot; oder gar nicht — wirkt sofort; die ersten beiden setzen wie &quot;Neu&quot; zurück</source>
+        <translation>How the graph comes about: step by step at every refresh, at once with the button &quot;Draw graph&quot;, or not at all — takes effect at once; the first two reset like &quot;New&quot;</translation>
+    </message>
+    <message>
+        <source>Zeichnet die ganze Kurve von 1° bis 360° mit Anzahl und Länge, wie sie gerade eingegeben sind (bei &quot;Graph sofort zeichnen&quot;)</source>
+        <translation>Draws the whole curve from 1° to 360° with the number and length as they are entered (with &quot;Draw whole graph at once&quot;)</translation>
+    </message>
+    <message>
+        <source>Den roten resultierenden Zeiger zeichnen — übernehmen mit Strg+F5, F5 oder dem Schieberegler</source>
+        <translation>Draw the red resultant — taken over with Ctrl+F5, F5 or the slider</translation>
+    </message>
+    <message>
+        <source>&amp;Winkel eingeben...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Winkel einzeichnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Markiert an jedem Gelenk der Kette den Phasenwinkel φ zwischen der Verlängerung eines Zeigers und dem nächsten — ab dem nächsten Aktualisieren</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -112,10 +164,6 @@
 </context>
 <context>
     <name>TForm4</name>
-    <message>
-        <source>Version v2.001</source>
-        <translation>Version v2.001</translation>
-    </message>
     <message>
         <source>Start</source>
         <translation>Start</translation>
@@ -285,18 +333,18 @@ Options:
         <translation>the name is too long</translation>
     </message>
     <message>
-        <source>unbekanntes Bildformat</source>
-        <translation>unknown picture format</translation>
-    </message>
-    <message>
         <source>das Bild kann nicht als %1 geschrieben werden</source>
         <translation>the picture cannot be written as %1</translation>
+    </message>
+    <message>
+        <source>unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>orbisk::HelpTexts</name>
     <message>
-        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,<byte value="xd"/>Alt mit dem unterstrichenen Buchstaben jedes Menü und<byte value="xd"/>jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur<byte value="xd"/>den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm<byte value="xd"/>bleiben.</source>
+        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,<byte value="xd"/>Alt mit dem unterstrichenen Buchstaben jedes Menü und<byte value="xd"/>jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur<byte value="xd"/>den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm<byte value="xd"/>bleiben. &quot;Datei → Winkel eingeben...&quot; (Strg+E) setzt<byte value="xd"/>den Winkel, wie der Schieberegler ihn setzt. &quot;Ansicht →<byte value="xd"/>Winkel einzeichnen&quot; markiert an jedem Gelenk der Kette<byte value="xd"/>den Phasenwinkel φ.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -341,10 +389,6 @@ Options:
 <context>
     <name>orbisk::TForm1</name>
     <message>
-        <source> — leeren mit &quot;Datei → Graph löschen&quot;</source>
-        <translation> — clear it with &quot;File → Clear graph&quot;</translation>
-    </message>
-    <message>
         <source>Der Betrag der Resultierenden ist:</source>
         <translation>The magnitude of the resultant is:</translation>
     </message>
@@ -355,6 +399,21 @@ Options:
     <message>
         <source>Winkel:</source>
         <translation>Angle:</translation>
+    </message>
+    <message>
+        <source>Winkel eingeben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winkel zwischen benachbarten Zeigern, 0° bis 360°:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>orbisk::TForm4</name>
+    <message>
+        <source>Version v%1</source>
+        <translation>Version v%1</translation>
     </message>
 </context>
 <context>
