@@ -12,11 +12,12 @@
 #
 # E2E_WM: the window manager, openbox (the default), xfwm4 with Xfce's
 # default shortcuts, or metacity. E2E_RUNS: which runs, of with_logo,
-# without_logo, from_package and main_path (the path every window manager
-# must carry; the default under xfwm4 and metacity).
+# without_logo, from_package, main_path (the path every window manager
+# must carry; the default under xfwm4 and metacity) and english (the program
+# on an English desktop).
 #
 # ORBISK_SCREENSHOT_DIR: where to put screenshot.png (the main window after
-# the sweep). E2E_KEEP=1 keeps the scratch folder with every screenshot.
+# the sweep) and, from the English run, screenshot-en.png. E2E_KEEP=1 keeps the scratch folder with every screenshot.
 
 # Checks given to eval expand when they run; helpers run through poll.
 # shellcheck disable=SC2016,SC2317
@@ -630,6 +631,67 @@ run_from_package() {
     launch "$run" "$dir" "$root/usr/bin/orbisk"
     check_start_screen "$run" yes || return
     start_draw_and_quit "$run"
+}
+
+# --- run 4: in English, the desktop's language ---------------------------------
+
+run_english() {
+    local run=english dir=$E2E_TMP/english-dir out
+    mkdir -p "$dir"
+    cp "$LOGO" "$dir/logo.bmp"
+    app_env "$run-usage"
+    out=$(env -i "${APP_ENV[@]}" LANG=en_US.UTF-8 timeout 20 "$EXE" --bogus 2>&1 >/dev/null)
+    check "$run: a usage error in English" [ "$(head -n 1 <<<"$out")" = "orbisk: Unknown option “--bogus”." ]
+    out=$(env -i "${APP_ENV[@]}" LANG=de_DE.UTF-8 timeout 20 "$EXE" --language en --bogus 2>&1 >/dev/null)
+    check "$run: --language en speaks English on a German desktop" \
+        [ "$(head -n 1 <<<"$out")" = "orbisk: Unknown option “--bogus”." ]
+
+    launch "$run" "$dir" LANG=en_US.UTF-8 "$EXE"
+    check_start_screen "$run" yes || return
+    remember_start_position
+    press_start "$run"
+    poll 5000 eval 'shot main && find_content'
+    check "$run: four vectors of length 3 at angle 0" chain_of 4
+
+    # The whole curve ("Draw whole graph at once", "Draw graph"), then 40 degrees.
+    click "$((CX + 768 + 60))" "$((CY + 64 + 62))"
+    settle
+    click "$((CX + 824 + 44))" "$((CY + 528 + 16))"
+    check "$run: the whole curve is drawn" poll 10000 eval 'shot sweep && is_red $((GX + 42)) $((GY + 138)) && is_red $((GX + 200)) $((GY + 55))'
+    click "$((CX + 16 + 6))" "$((CY + 8))"
+    key --repeat 20 Prior
+    check "$run: the vectors at 40 degrees" \
+        poll 5000 eval 'shot arc && dot_at 240 280 && dot_at 309 222 && dot_at 325 134 && dot_at 280 56'
+    if [ -n "${ORBISK_SCREENSHOT_DIR:-}" ]; then
+        mkdir -p "$ORBISK_SCREENSHOT_DIR" && cp "$SHOT.png" "$ORBISK_SCREENSHOT_DIR/screenshot-en.png" &&
+            say "# screenshot: $ORBISK_SCREENSHOT_DIR/screenshot-en.png"
+    fi
+
+    type_count x
+    key F5
+    if poll 10000 error_box_up; then
+        activate "$ERROR_BOXES"
+        key ctrl+c
+        english_message() {
+            timeout 5 xclip -selection clipboard -o 2>/dev/null | grep -qxF "'x' is not a valid floating point value."
+        }
+        check "$run: the error box says in English what is wrong" poll 5000 english_message
+        key Return
+        check "$run: Enter closes the error box" poll 5000 eval '! error_box_up'
+    else
+        fail "$run: a count that is no number gives an error box"
+    fi
+    activate "$MAIN"
+    type_count 4
+    key F5
+    poll 5000 chain_shown 4
+    key F1
+    if check "$run: F1 opens the help window, titled \"Help\"" poll 10000 find_window "$APP" Help 565 357; then
+        HELP=$FOUND
+        click_main
+        check "$run: a click into the main window hides it" poll 5000 unmapped "$HELP"
+    fi
+    quit_with_ctrl_q "$run" "$MAIN"
 }
 
 if [ "$E2E_WM" = openbox ]; then
