@@ -51,4 +51,31 @@ expect "usage error: nothing on standard output" test -z "$OUT"
 expect "usage error: the message" test "$(head -n 1 "$TMP/err")" = "orbisk: Unbekannte Option „--farbe“."
 expect "usage error: the usage" grep -q '^Aufruf: orbisk \[Optionen\]$' "$TMP/err"
 
+# Without a display to show windows on: a German message naming DISPLAY and
+# WAYLAND_DISPLAY, status 1, no abort (134) and no core; the toolkit's
+# English messages are held back. Also from the zoom's probe, and with a
+# display that is named but not there.
+run_without_display() {
+    env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 "$@" >"$TMP/out" 2>"$TMP/err"
+    STATUS=$?
+    OUT=$(cat "$TMP/out")
+    ERR=$(cat "$TMP/err")
+}
+no_display_message() {
+    [ "$ERR" = "orbisk: Orbisk braucht eine grafische Arbeitsumgebung und findet keine (DISPLAY für X11: $1, WAYLAND_DISPLAY für Wayland: nicht gesetzt). Bitte in einer Desktop-Sitzung starten." ]
+}
+for platform in xcb wayland ""; do
+    for zoom in "" "--zoom fit"; do
+        name="no display (QT_QPA_PLATFORM=${platform:-unset}${zoom:+, $zoom})"
+        # shellcheck disable=SC2086
+        run_without_display ${platform:+QT_QPA_PLATFORM=$platform} "$EXE" $zoom
+        expect "$name: status 1" test "$STATUS" = 1
+        expect "$name: nothing on standard output" test -z "$OUT"
+        expect "$name: the German message" no_display_message "nicht gesetzt"
+    done
+done
+run_without_display QT_QPA_PLATFORM=xcb DISPLAY=:4711 "$EXE"
+expect "an X display that is not there: status 1" test "$STATUS" = 1
+expect "an X display that is not there: the German message naming it" no_display_message "„:4711“"
+
 [ "$FAILED" = 0 ]

@@ -1,15 +1,20 @@
 #include <QApplication>
 
 #include "app/CommandLine.h"
+#include "app/Display.h"
 #include "app/Startup.h"
 
 int main(int argc, char** argv)
 {
+    // Without a display the zoom's probe or the application object ends
+    // the program, in German.
+    orbisk::DisplayCheck display;
     // Help, version and usage errors end here, before any window; the zoom
     // must be set before the application object exists.
     if (const std::optional<int> status = orbisk::StartFromCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
+    display.passed();
     orbisk::InitApplication(app);
     const auto windows = orbisk::CreateWindows();
     return app.exec();
