@@ -259,6 +259,19 @@ Options:
     </message>
 </context>
 <context>
+    <name>orbisk::Display</name>
+    <message>
+        <source>nicht gesetzt</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>orbisk: Orbisk braucht eine grafische Arbeitsumgebung und findet keine (DISPLAY für X11: %1, WAYLAND_DISPLAY für Wayland: %2). Bitte in einer Desktop-Sitzung starten.
+</source>
+        <translation>orbisk: Orbisk needs a graphical desktop and finds none (DISPLAY for X11: %1, WAYLAND_DISPLAY for Wayland: %2). Please start it in a desktop session.
+</translation>
+    </message>
+</context>
+<context>
     <name>orbisk::Error</name>
     <message>
         <source>%1 ist kein gültiger Fließkommawert</source>
@@ -338,7 +351,7 @@ Options:
     </message>
     <message>
         <source>unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown picture format; pictures are saved as PNG, JPEG and BMP</translation>
     </message>
 </context>
 <context>

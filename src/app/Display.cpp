@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Display.h"
 
-#include <QCoreApplication>
+#include "app/Language.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -34,20 +35,23 @@ std::vector<HeldMessage>& Held()
     return held;
 }
 
+const char* const NotSet = QT_TRANSLATE_NOOP("orbisk::Display", "nicht gesetzt");
+const char* const NoDisplayText = QT_TRANSLATE_NOOP(
+    "orbisk::Display", "orbisk: Orbisk braucht eine grafische Arbeitsumgebung und findet keine (DISPLAY für X11: "
+                       "%1, WAYLAND_DISPLAY für Wayland: %2). Bitte in einer Desktop-Sitzung starten.\n");
+
 QString Shown(const char* variable)
 {
     const QString value = qEnvironmentVariable(variable);
-    return value.isEmpty() ? QCoreApplication::translate("Display", "nicht gesetzt") : u'„' + value + u'“';
+    return value.isEmpty() ? ProgramText("orbisk::Display", NotSet) : u'„' + value + u'“';
 }
 
 [[noreturn]] void NoDisplay()
 {
+    // The application object is not there yet: the language is the one the
+    // command line loaded.
     const QString message =
-        QCoreApplication::translate("Display",
-                                    "orbisk: Orbisk braucht eine grafische Arbeitsumgebung und findet keine "
-                                    "(DISPLAY für X11: %1, WAYLAND_DISPLAY für Wayland: %2). Bitte in einer "
-                                    "Desktop-Sitzung starten.\n")
-            .arg(Shown("DISPLAY"), Shown("WAYLAND_DISPLAY"));
+        ProgramText("orbisk::Display", NoDisplayText).arg(Shown("DISPLAY"), Shown("WAYLAND_DISPLAY"));
     std::fputs(message.toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     // Inside the toolkit's start: nothing of it is to be torn down.
