@@ -77,5 +77,8 @@ done
 run_without_display QT_QPA_PLATFORM=xcb DISPLAY=:4711 "$EXE"
 expect "an X display that is not there: status 1" test "$STATUS" = 1
 expect "an X display that is not there: the German message naming it" no_display_message "„:4711“"
+run_without_display QT_QPA_PLATFORM=xcb "$EXE" --language en
+expect "no display, in English: status 1" test "$STATUS" = 1
+expect "no display, in English: the message" test "$ERR" = "orbisk: Orbisk needs a graphical desktop and finds none (DISPLAY for X11: not set, WAYLAND_DISPLAY for Wayland: not set). Please start it in a desktop session."
 
 [ "$FAILED" = 0 ]
