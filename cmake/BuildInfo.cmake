@@ -12,6 +12,9 @@ set(ORBISK_HOMEPAGE "https://orbisk.example.org/" CACHE STRING
   "Where Orbisk is published, with a trailing slash; docs/screenshot.png belongs there")
 # The desktop entry's and the AppStream data's id.
 set(ORBISK_APP_ID org.example.orbisk)
+# The settings file below the configuration folders, named after the id:
+# org.example.orbisk gives org.example/orbisk.conf.
+string(REGEX REPLACE "\\.([^.]*)$" "/\\1.conf" ORBISK_SETTINGS_FILE "${ORBISK_APP_ID}")
 # The windows' captions, and the title of the error boxes.
 set(ORBISK_CAPTION "${PROJECT_NAME} V${PROJECT_VERSION}")
 set(ORBISK_TITLE "${PROJECT_NAME} v${PROJECT_VERSION}")

@@ -71,6 +71,7 @@ TEST(CommandLine, UsageErrorsNameTheFaultAndShowTheUsage)
         {{"logo.bmp"}, "orbisk: Unerwartetes Argument „logo.bmp“."},
         {{"--zoom", "200", "300"}, "orbisk: Unerwartetes Argument „300“."},
         {{"--", "--zoom"}, "orbisk: Unerwartetes Argument „--zoom“."},
+        {{"--standard=ja"}, "orbisk: Die Option „--standard“ nimmt keinen Wert an."},
     };
     for (const Case& c : cases) {
         const CommandLine line = Parse(c.arguments);

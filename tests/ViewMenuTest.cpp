@@ -46,7 +46,10 @@ TEST_F(ViewMenu, HasItemsThatAreOffAndRunNothing)
     const char* const texts[] = {"Theoriekurve", "Graph an das Maximum anpassen", "Pfeilspitzen",
                                  "Winkel einzeichnen", "Bei Eingabe aktualisieren"};
     constexpr int Items = 5;
-    ASSERT_EQ(menu->actions().size(), Items);
+    // The switches first, then "Standard wiederherstellen" after a separator.
+    ASSERT_EQ(menu->actions().size(), Items + 2);
+    EXPECT_TRUE(menu->actions()[Items]->isSeparator());
+    EXPECT_EQ(menu->actions()[Items + 1], item("Standard1"));
     QSignalSpy refreshes(form.get(), &TForm1::refreshing);
     const QImage before = diagram->image();
     for (int i = 0; i < Items; ++i) {

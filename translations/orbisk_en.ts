@@ -96,6 +96,10 @@
         <translation>&amp;About...</translation>
     </message>
     <message>
+        <source>&amp;Standard wiederherstellen</source>
+        <translation>Restore &amp;Defaults</translation>
+    </message>
+    <message>
         <source>Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger; &quot;Ansicht → Winkel einzeichnen&quot; markiert an jedem Gelenk den Phasenwinkel φ</source>
         <translation>Phasor diagram: the vectors head to tail, in red the resultant; &quot;View → Mark angles&quot; marks the phase angle φ at every joint</translation>
     </message>
@@ -256,6 +260,14 @@ Options:
     <message>
         <source>Ungültiger Wert %1 für %2: erlaubt sind „de“ und „en“.</source>
         <translation>Invalid value %1 for %2: allowed are “de” and “en”.</translation>
+    </message>
+    <message>
+        <source>--standard</source>
+        <translation>--standard</translation>
+    </message>
+    <message>
+        <source>Startet mit den Grundeinstellungen und merkt sich nichts.</source>
+        <translation>Starts with the default settings and remembers nothing.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,7 @@ const OptionText Options[] = {
     {QT_TRANSLATE_NOOP("orbisk::CommandLine", "--sprache de|en"),
      QT_TRANSLATE_NOOP("orbisk::CommandLine", "Deutsch oder Englisch statt der Sprache des Desktops\n"
                                               "(auch --language).")},
+    {QT_TRANSLATE_NOOP("orbisk::CommandLine", "--standard"), QT_TRANSLATE_NOOP("orbisk::CommandLine", "Startet mit den Grundeinstellungen und merkt sich nichts.")},
 };
 
 QString HelpText()
@@ -57,12 +58,18 @@ QString HelpText()
     return text;
 }
 
-CommandLine UsageError(const QString& message)
+// Help, version or a usage error: the program ends with the text.
+CommandLine Ending(CommandLine::Action action, const QString& text)
 {
     CommandLine line;
-    line.action = CommandLine::Action::UsageError;
-    line.text = Program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + HelpText();
+    line.action = action;
+    line.text = text;
     return line;
+}
+
+CommandLine UsageError(const QString& message)
+{
+    return Ending(CommandLine::Action::UsageError, Program + QStringLiteral(": ") + message + QStringLiteral("\n\n") + HelpText());
 }
 
 QString Quoted(const QString& text) { return Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "„%1“")).arg(text); }
@@ -161,7 +168,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption zoom(QStringLiteral("zoom"), QString(), QStringLiteral("PROZENT"));
     const QCommandLineOption language(LanguageOptionNames, QString(), QStringLiteral("SPRACHE"));
-    std::vector<QCommandLineOption> options{help, version, zoom, language};
+    const QCommandLineOption standard(QStringLiteral("standard"));
+    std::vector<QCommandLineOption> options{help, version, zoom, language, standard};
     for (const char* name : QtOptionsWithValue)
         options.emplace_back(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     for (const char* name : QtFlags)
@@ -184,11 +192,12 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     if (!parser.positionalArguments().isEmpty())
         return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Unerwartetes Argument %1.")).arg(Quoted(parser.positionalArguments().first())));
     if (parser.isSet(help))
-        return {CommandLine::Action::Help, std::nullopt, HelpText(), std::nullopt};
+        return Ending(CommandLine::Action::Help, HelpText());
     if (parser.isSet(version))
-        return {CommandLine::Action::Version, std::nullopt, QString::fromUtf8(build::VersionLine) + u'\n', std::nullopt};
+        return Ending(CommandLine::Action::Version, QString::fromUtf8(build::VersionLine) + u'\n');
 
     CommandLine result;
+    result.standard = parser.isSet(standard);
     for (const QString& value : parser.values(zoom)) {
         result.zoom = ZoomValue(value);
         if (!result.zoom)
@@ -228,14 +237,14 @@ int ProbeFitZoom(int argc, char** argv)
 }
 } // namespace
 
-std::optional<int> StartFromCommandLine(int argc, char** argv)
+std::optional<int> StartFromCommandLine(int argc, char** argv, CommandLine& line)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.push_back(QString::fromLocal8Bit(argv[i]));
     // Before anything is said: the messages come in that language.
     LoadLanguage(ChooseLanguage(LanguageArgument(arguments), QLocale::system().uiLanguages()));
-    const CommandLine line = ParseCommandLine(arguments);
+    line = ParseCommandLine(arguments);
     switch (line.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:

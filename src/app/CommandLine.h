@@ -22,6 +22,8 @@ struct CommandLine {
     QString text;
     // --sprache / --language; the desktop's languages decide without it.
     std::optional<Language> language;
+    // --standard: the plain start, nothing remembered read or written.
+    bool standard = false;
 };
 
 inline constexpr int FitZoom = -1;
@@ -56,7 +58,7 @@ int FitZoomPercent(QSize available, qreal devicePixelRatio);
 // The whole command line before the application object: prints help,
 // version or a usage error and returns the exit status when the program is
 // to end; otherwise applies the zoom (for "fit" the screen is asked first)
-// and returns nothing.
-std::optional<int> StartFromCommandLine(int argc, char** argv);
+// and returns nothing, with what else the command line asks for in line.
+std::optional<int> StartFromCommandLine(int argc, char** argv, CommandLine& line);
 
 } // namespace orbisk

@@ -12,6 +12,7 @@
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
+#include "forms/ViewItems.h"
 #include "platform/Guard.h"
 
 static void InitResources() { Q_INIT_RESOURCE(orbisk); }
@@ -48,8 +49,8 @@ void InitApplication(QApplication& app)
     // Wayland desktops match the windows to the installed menu entry by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(build::DesktopId));
     // The file dialog keeps a history in the toolkit's settings file; the
-    // program writes nothing the user did not ask for, so those settings go
-    // nowhere.
+    // program writes no file but its own settings and what the user saves,
+    // so those settings go nowhere. Ours name their files themselves.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/orbisk"));
     // Every window inherits it; none sets its own.
     app.setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
@@ -65,12 +66,17 @@ void InitApplication(QApplication& app)
     InstallLanguage();
 }
 
-std::unique_ptr<Windows> CreateWindows()
+SettingsFiles ProgramSettingsFiles() { return StandardSettingsFiles(QString::fromUtf8(build::DesktopId)); }
+
+std::unique_ptr<Windows> CreateWindows(const StartOptions& options)
 {
     auto windows = std::make_unique<Windows>();
+    windows->Settings = std::make_unique<SettingsStore>(options.settings);
     // The main window is visible by its description: it is shown, and runs
-    // its first refreshes, before the other windows exist.
+    // its first refreshes, before the other windows exist; its first
+    // pictures already follow the remembered items.
     windows->Form1 = std::make_unique<TForm1>();
+    windows->Form1->viewItems().rememberIn(*windows->Settings);
     windows->Form1->show();
     windows->Form2 = std::make_unique<TForm2>();
     windows->Form3 = std::make_unique<TForm3>();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/Settings.h"
+
 class QApplication;
 
 namespace orbisk {
@@ -14,6 +16,8 @@ class TForm4;
 // The program's windows in creation order. Destroying them runs each
 // window's destroyed event, the last created first.
 struct Windows {
+    // Outlives the windows, which write into it.
+    std::unique_ptr<SettingsStore> Settings;
     std::unique_ptr<TForm1> Form1;
     std::unique_ptr<TForm2> Form2; // help
     std::unique_ptr<TForm3> Form3; // info
@@ -30,9 +34,18 @@ struct Windows {
 // settings go: everything start-up sets before the first window.
 void InitApplication(QApplication& app);
 
-// Creates the windows exactly as start-up does: the main window shown, the
-// help and info windows hidden, the start screen shown last. The event loop
-// is not run.
-std::unique_ptr<Windows> CreateWindows();
+// The user's and the system's settings files, named after the desktop id.
+SettingsFiles ProgramSettingsFiles();
+
+// What start-up takes from the command line.
+struct StartOptions {
+    // None by default: nothing read or written, the plain start.
+    SettingsFiles settings;
+};
+
+// Creates the windows exactly as start-up does: the main window shown with
+// the remembered "Ansicht" items, the help and info windows hidden, the
+// start screen shown last. The event loop is not run.
+std::unique_ptr<Windows> CreateWindows(const StartOptions& options = {});
 
 } // namespace orbisk

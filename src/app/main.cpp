@@ -11,11 +11,15 @@ int main(int argc, char** argv)
     orbisk::DisplayCheck display;
     // Help, version and usage errors end here, before any window; the zoom
     // must be set before the application object exists.
-    if (const std::optional<int> status = orbisk::StartFromCommandLine(argc, argv))
+    orbisk::CommandLine line;
+    if (const std::optional<int> status = orbisk::StartFromCommandLine(argc, argv, line))
         return *status;
     QApplication app(argc, argv);
     display.passed();
     orbisk::InitApplication(app);
-    const auto windows = orbisk::CreateWindows();
+    orbisk::StartOptions options;
+    if (!line.standard)
+        options.settings = orbisk::ProgramSettingsFiles();
+    const auto windows = orbisk::CreateWindows(options);
     return app.exec();
 }

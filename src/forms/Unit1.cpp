@@ -10,6 +10,7 @@
 #include "forms/HelpTexts.h"
 #include "forms/PendingInput.h"
 #include "forms/TypedRefresh.h"
+#include "forms/ViewItems.h"
 #include "model/Classification.h"
 #include "model/PhasorChain.h"
 #include "model/Theory.h"
@@ -70,6 +71,8 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     ui->PaintBox1->setColumnsOutside(DiagramFrameInset);
     pending_ = std::make_unique<PendingInputs>(ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->Edit3,
                                                FromUtf8(PendingInputHint()));
+    // Last: every item of "Ansicht" is built by now, in its plain state.
+    viewItems_ = new ViewItems(*ui->Ansicht1);
 }
 
 TForm1::~TForm1() = default;
@@ -285,6 +288,11 @@ void TForm1::InputEnter()
         if (ui->Eingabe1->isChecked())
             Button1click();
     });
+}
+
+void TForm1::Standard1Click()
+{
+    Guarded([this] { viewItems_->restoreBuiltStates(); });
 }
 
 void TForm1::keepCountItemWithText()

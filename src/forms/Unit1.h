@@ -18,6 +18,7 @@ namespace orbisk {
 
 struct PendingInputs;
 class GraphPicture;
+class ViewItems;
 
 // The main window: the three inputs of the chain, the graph modes, the
 // phasor diagram, the intensity graph and its marker, the result labels and
@@ -36,6 +37,9 @@ public:
     // the pictures folder (or a folder given here).
     QString pictureFolder() const;
     void setPictureFolder(const QString& folder) { pictureFolder_ = folder; }
+
+    // The switches of the menu "Ansicht".
+    ViewItems& viewItems() { return *viewItems_; }
 
 public slots:
     void Button1click();
@@ -61,6 +65,8 @@ public slots:
     // Enter in the count or the length box: a refresh with "Bei Eingabe
     // aktualisieren" on, whatever the texts hold.
     void InputEnter();
+    // "Standard wiederherstellen": every "Ansicht" item as at a plain start.
+    void Standard1Click();
 
 signals:
     // At the start of every refresh pass, whatever started it.
@@ -97,6 +103,8 @@ private:
     std::unique_ptr<PendingInputs> pending_;
     // What the intensity graph shows: its scale and theory curve.
     std::unique_ptr<GraphPicture> graph_;
+    // Owned by the menu "Ansicht".
+    ViewItems* viewItems_ = nullptr;
 };
 
 } // namespace orbisk
