@@ -13,11 +13,12 @@ enum class Correction { Announced, Quiet };
 // it corrected it (the sweep runs without a repaint in between).
 Extended ReadCount(InputControls& controls, Correction correction)
 {
-    std::string text = controls.CountText();
-    if (text.empty()) {
-        text = "0";
+    // Made, not assigned over the typed text: GCC 12 sees a false overlap
+    // (-Wrestrict) in assigning a literal to a string that may be empty.
+    const std::string typed = controls.CountText();
+    const std::string text = typed.empty() ? std::string("0") : typed;
+    if (typed.empty())
         controls.SetCountText(text);
-    }
     Extended count = StrToFloat(text);
     if (count > CountLimit) {
         if (correction == Correction::Announced)
@@ -32,11 +33,11 @@ Extended ReadCount(InputControls& controls, Correction correction)
 // replaced before it is read.
 Extended ReadLength(InputControls& controls, const char* replacement, bool replacePlainZero)
 {
-    std::string text = controls.LengthText();
-    if (text.empty() || (replacePlainZero && text == "0")) {
-        text = replacement;
+    const std::string typed = controls.LengthText();
+    const bool replaced = typed.empty() || (replacePlainZero && typed == "0");
+    const std::string text = replaced ? std::string(replacement) : typed;
+    if (replaced)
         controls.SetLengthText(text);
-    }
     return StrToFloat(text);
 }
 
