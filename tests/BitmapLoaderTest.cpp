@@ -17,9 +17,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -212,6 +214,39 @@ private:
     QString previous_;
 };
 
+// Root reads any file. While this lives, a process run as root acts as the
+// user nobody (effective ids only, so it can return), and file permissions
+// hold for it as for anyone; other users stay as they are.
+class AsUnprivileged {
+public:
+    AsUnprivileged()
+    {
+        if (geteuid() != 0)
+            return;
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || setegid(nobody->pw_gid) != 0)
+            return;
+        if (seteuid(nobody->pw_uid) != 0) {
+            (void)setegid(group_);
+            return;
+        }
+        dropped_ = true;
+    }
+    ~AsUnprivileged()
+    {
+        if (dropped_ && seteuid(0) == 0)
+            (void)setegid(group_);
+    }
+    AsUnprivileged(const AsUnprivileged&) = delete;
+    AsUnprivileged& operator=(const AsUnprivileged&) = delete;
+
+    bool unprivileged() const { return geteuid() != 0; }
+
+private:
+    gid_t group_ = getegid();
+    bool dropped_ = false;
+};
+
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -344,10 +379,13 @@ TEST(LoadBitmapFile, UnreadableFileCannotBeOpened)
     const QString path = folder.Path("logo.bmp");
     WriteFile(path, Build(TrueColor()));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly)) {
-        GTEST_SKIP() << "running with rights that read any file";
-    }
+    // The folder lets anyone through, so only the file's own rights refuse.
+    ASSERT_TRUE(QFile::setPermissions(QFileInfo(path).absolutePath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    const AsUnprivileged unprivileged;
+    ASSERT_TRUE(unprivileged.unprivileged()) << "cannot act as an unprivileged user";
+    ASSERT_FALSE(QFile(path).open(QIODevice::ReadOnly)) << "the file is readable after all";
     EXPECT_EQ(MessageOf([] { LoadBitmapFile("logo.bmp"); }), "Datei logo.bmp kann nicht geöffnet werden");
 }
 
