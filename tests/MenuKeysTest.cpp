@@ -189,8 +189,9 @@ TEST_F(ClearGraph, OtherModesAndWaitingTextsClearToTheBareFrame)
         const bool line = c.mode == 0 && c.typedCount;
         EXPECT_EQ(graph->image(), expectedGraph(4, 3, line));
         EXPECT_EQ(marker->image(), expectedMarker(90));
-        if (c.typedCount)
+        if (c.typedCount) {
             EXPECT_EQ(count->currentText(), QString::fromUtf8(c.typedCount));
+        }
     }
 }
 
