@@ -65,13 +65,7 @@ TEST_F(AngleDialog, OkDrawsWhatTheSliderMovedThereByKeysDraws)
         ASSERT_EQ(byKeys.slider->value(), c.angle);
 
         EXPECT_EQ(label5->text(), QStringLiteral("Winkel: %1°").arg(c.angle));
-        EXPECT_EQ(label5->text(), byKeys.label5->text());
-        EXPECT_EQ(label4->text(), byKeys.label4->text());
-        EXPECT_EQ(label7->text(), byKeys.label7->text());
-        EXPECT_EQ(label9->text(), byKeys.label9->text());
-        EXPECT_EQ(diagram->image(), byKeys.diagram->image());
-        EXPECT_EQ(graph->image(), byKeys.graph->image());
-        EXPECT_EQ(marker->image(), byKeys.marker->image());
+        expectSameScreenAs(byKeys);
     }
     EXPECT_TRUE(errors.boxes.empty());
 }

@@ -70,6 +70,18 @@ struct MainWindowControls {
         return Find<QRadioButton>(modes, QStringLiteral("RadioGroup1%1").arg(mode).toLatin1().constData());
     }
 
+    // The same labels and pictures as another window shows.
+    void expectSameScreenAs(const MainWindowControls& other) const
+    {
+        EXPECT_EQ(label4->text(), other.label4->text());
+        EXPECT_EQ(label5->text(), other.label5->text());
+        EXPECT_EQ(label7->text(), other.label7->text());
+        EXPECT_EQ(label9->text(), other.label9->text());
+        EXPECT_EQ(diagram->image(), other.diagram->image());
+        EXPECT_EQ(graph->image(), other.graph->image());
+        EXPECT_EQ(marker->image(), other.marker->image());
+    }
+
     QComboBox* count;
     QLineEdit* length;
     TrackBar* slider;

@@ -105,10 +105,11 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
     }
     auto* bar = Find<QMenuBar>(form.get(), "MainMenu1");
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->actions().size(), 3);
+    ASSERT_EQ(bar->actions().size(), 4);
     EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[0]->text()), "Datei");
     EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[1]->text()), "Ansicht");
-    EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[2]->text()), "Hilfe");
+    EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[2]->text()), "Winkel");
+    EXPECT_EQ(testing::WithoutAccessKey(bar->actions()[3]->text()), "Hilfe");
 }
 
 // Xfce's default shortcuts take Strg+F5, so there the menu shows F5; both

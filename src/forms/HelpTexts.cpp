@@ -78,7 +78,11 @@ std::string HelpWindowText()
         "bleiben. \"Datei → Winkel eingeben...\" (Strg+E) setzt\r"
         "den Winkel, wie der Schieberegler ihn setzt. \"Ansicht →\r"
         "Winkel einzeichnen\" markiert an jedem Gelenk der Kette\r"
-        "den Phasenwinkel φ.");
+        "den Phasenwinkel φ. Im Menü \"Winkel\" springt \"Nächstes\r"
+        "Minimum\" (Strg+→) zum nächsten Winkel, an dem \"Minimum\"\r"
+        "steht, \"Vorheriges Minimum\" (Strg+←) zurück; \"Nächstes\r"
+        "Maximum\" (Strg+↑) und \"Vorheriges Maximum\" (Strg+↓)\r"
+        "ebenso zum Maximum.");
     return std::string(HelpText()) + "\r\r" + keys.toStdString();
 }
 

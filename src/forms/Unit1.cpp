@@ -100,6 +100,10 @@ void TForm1::BildKopieren1Click() { Guarded([this] { QGuiApplication::clipboard(
 void TForm1::BildSpeichern1Click() { Guarded([this] { savePicture(); }); }
 void TForm1::GraphLoeschen1Click() { Guarded([this] { clearGraph(); }); }
 void TForm1::WinkelEingeben1Click() { Guarded([this] { askAngle(); }); }
+void TForm1::NaechstesMinimum1Click() { Guarded([this] { jump(Situation::Minimum, +1); }); }
+void TForm1::VorherigesMinimum1Click() { Guarded([this] { jump(Situation::Minimum, -1); }); }
+void TForm1::NaechstesMaximum1Click() { Guarded([this] { jump(Situation::Maximum, +1); }); }
+void TForm1::VorherigesMaximum1Click() { Guarded([this] { jump(Situation::Maximum, -1); }); }
 void TForm1::MenueTaste1Click()
 {
     Guarded([this] { ui->MainMenu1->setActiveAction(ui->Datei1->menuAction()); });
@@ -191,6 +195,18 @@ void TForm1::askAngle()
         AskWholeNumber(this, tr("Winkel eingeben"), tr("Winkel zwischen benachbarten Zeigern, 0° bis 360°:"),
                        ui->TrackBar1->value(), ui->TrackBar1->minimum(), ui->TrackBar1->maximum(), QString(QChar(0x00B0)));
     if (angle)
+        moveAngleTo(*angle);
+}
+
+void TForm1::jump(Situation wanted, int step)
+{
+    // The count and length as the refresh will read them, corrections and
+    // errors included, but nothing written into the window before the move.
+    CopiedInputs texts(CountText(), LengthText(), AnglePosition());
+    const ChainInputs inputs = ReadChainInputs(texts);
+    const ChainVerdict shown{ui->Label7->text().toStdString(), ui->Label9->text().toStdString()};
+    if (const std::optional<int> angle =
+            NextAngleShowing(wanted, inputs.Count, inputs.Length, ui->TrackBar1->value(), step, shown))
         moveAngleTo(*angle);
 }
 

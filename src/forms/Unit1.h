@@ -7,6 +7,7 @@
 
 #include "forms/Picture.h"
 #include "model/Inputs.h"
+#include "model/Jumps.h"
 #include "model/PhasorChain.h"
 #include "platform/Form.h"
 
@@ -56,6 +57,12 @@ public slots:
     void GraphLoeschen1Click();
     // A dialog for the angle: OK runs what moving the slider there runs.
     void WinkelEingeben1Click();
+    // The slider to the next or previous whole angle where the refresh will
+    // show "Minimum", or a maximum; nothing when there is none before the end.
+    void NaechstesMinimum1Click();
+    void VorherigesMinimum1Click();
+    void NaechstesMaximum1Click();
+    void VorherigesMaximum1Click();
     // F10: opens the first menu, as desktops do.
     void MenueTaste1Click();
     // Typing into or picking from the count box, typing into the length box,
@@ -77,6 +84,7 @@ private:
     void reset();
     void clearGraph();
     void askAngle();
+    void jump(Situation wanted, int step);
     // The slider put at the angle and one refresh, as one step of the user.
     void moveAngleTo(int angle);
     void sweep();

@@ -23,6 +23,31 @@ public:
     virtual void ShowCountMessage(const std::string& message) = 0;
 };
 
+// Copies of the two texts and the angle, for reading the inputs as the
+// refresh would without touching the window: corrections and the count
+// message are noted here, never shown.
+class CopiedInputs : public InputControls {
+public:
+    CopiedInputs(std::string_view count, std::string_view length, int angle)
+        : count_(count), length_(length), angle_(angle)
+    {
+    }
+    bool corrected() const { return corrected_; }
+
+    std::string CountText() const override { return count_; }
+    void SetCountText(const std::string& text) override { count_ = text; corrected_ = true; }
+    std::string LengthText() const override { return length_; }
+    void SetLengthText(const std::string& text) override { length_ = text; corrected_ = true; }
+    int AnglePosition() const override { return angle_; }
+    void ShowCountMessage(const std::string&) override { corrected_ = true; }
+
+private:
+    std::string count_;
+    std::string length_;
+    int angle_;
+    bool corrected_ = false;
+};
+
 // German; the window shows it translated under the context of the errors.
 inline constexpr std::string_view CountAboveLimitMessage =
     QT_TRANSLATE_NOOP("orbisk::Error", "Bitte Geben sie eine Zahl zwischen 1 und 6 ein");

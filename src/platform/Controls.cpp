@@ -62,12 +62,15 @@ bool TrackBar::event(QEvent* event)
         ended = tracking_;
         tracking_ = false;
     }
-    if (type == QEvent::KeyRelease) {
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         const auto* key = static_cast<QKeyEvent*>(event);
         switch (key->key()) {
         case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
         case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-            ended = !key->isAutoRepeat() && isEnabled();
+            if (type == QEvent::KeyPress)
+                keysDown_.insert(key->key());
+            else if (!key->isAutoRepeat())
+                ended = keysDown_.remove(key->key()) && isEnabled();
             break;
         default:
             break;

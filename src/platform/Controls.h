@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSet>
 #include <QSlider>
 #include <QStringList>
 
@@ -54,6 +55,9 @@ protected:
 private:
     bool actionPending_ = false;
     bool tracking_ = false; // a press that moved the slider or grabbed its handle
+    // Keys whose press the slider got: a shortcut's key, released on the
+    // slider, ends no key press of its own.
+    QSet<int> keysDown_;
 };
 
 // A titled group of radio buttons in one column. Its click event runs only

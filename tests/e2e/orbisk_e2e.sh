@@ -188,28 +188,30 @@ type_count() {
 
 help_up() { find_window "$APP" Hilfe 565 357; }
 
-# The popup of the menu bar's menu at x (of the main window): a window of
-# the program whose top edge is at the menu bar's bottom edge, below x.
+# The popup of a menu of the menu bar: a window of the program whose top
+# edge is at the menu bar's bottom edge, below x (of the main window) when
+# x is given.
 menu_popup_up() {
-    local x=$((MX + $1)) w
+    local w
     for w in $(timeout 5 xdotool search --onlyvisible --pid "$APP" 2>/dev/null); do
         [ "$w" != "$MAIN" ] && wgeom "$w" && [ "$WMAP" = IsViewable ] &&
-            [ "$WY" -ge $((MY + MENU_H - 4)) ] && [ "$WY" -le $((MY + MENU_H + 4)) ] &&
-            [ "$WX" -le "$x" ] && [ $((WX + WW)) -gt "$x" ] && return 0
+            [ "$WY" -ge $((MY + MENU_H - 4)) ] && [ "$WY" -le $((MY + MENU_H + 4)) ] || continue
+        [ -z "${1:-}" ] && return 0
+        [ "$WX" -le $((MX + $1)) ] && [ $((WX + WW)) -gt $((MX + $1)) ] && return 0
     done
     return 1
 }
 
-# Opens the menu "Hilfe", the third menu, after "Ansicht".
+# Opens the menu "Hilfe" by its access key, wherever it stands in the bar.
 open_hilfe_menu() {
-    click "$((MX + 111))" "$((MY + MENU_H / 2))"
-    poll 5000 menu_popup_up 111
+    key alt+h
+    poll 5000 menu_popup_up
 }
 
-# Menu "Hilfe" -> "Hilfe".
+# Menu "Hilfe" -> "Hilfe", by the item's access key.
 open_help() {
     open_hilfe_menu || return 1
-    key Down Return
+    key h
     if poll 10000 help_up; then HELP=$FOUND; else HELP=; fi
     [ -n "$HELP" ]
 }
@@ -222,7 +224,7 @@ info_up() { find_window "$APP" "Infos..." 292 197; }
 # Menu "Hilfe" -> "Info...".
 open_info() {
     open_hilfe_menu || return 1
-    key Down Down Return
+    key i
     if poll 10000 info_up; then INFO=$FOUND; else INFO=; fi
     [ -n "$INFO" ]
 }
