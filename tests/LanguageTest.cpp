@@ -145,7 +145,8 @@ TEST_F(InEnglish, MenusLabelsAndResultsAreEnglish)
     QStringList menus;
     for (QAction* action : shown.form->findChild<QMenuBar*>()->actions())
         menus.push_back(action->text());
-    EXPECT_EQ(menus.mid(0, 3), QStringList({"&File", "&View", "&Help"}));
+    EXPECT_EQ(menus.mid(0, 4), QStringList({"&File", "&View", "&Angle", "&Help"}));
+    testing::ExpectAccessKeysWithoutClashes(QStringLiteral("menu bar"), shown.form->findChild<QMenuBar*>()->actions());
     EXPECT_EQ(shown.form->findChild<QAction*>(QStringLiteral("Zeichne"))->text(), QStringLiteral("&Refresh"));
     EXPECT_EQ(testing::Find<QLabel>(shown.form.get(), "Label1")->text(), QStringLiteral("Number of vectors:"));
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,9 +14,30 @@
 #include "platform/PaintBox.h"
 #include "WindowTesting.h"
 
+#include <map>
 #include <memory>
 
 namespace orbisk::testing {
+
+// Walks the bar and every menu under it, so items added later are held to
+// the same rule.
+inline void ExpectAccessKeysWithoutClashes(const QString& where, const QList<QAction*>& actions)
+{
+    std::map<QKeySequence, QString> taken;
+    for (const QAction* action : actions) {
+        if (action->isSeparator())
+            continue;
+        SCOPED_TRACE((where + QStringLiteral(" → ") + action->text()).toStdString());
+        const QKeySequence key = QKeySequence::mnemonic(action->text());
+        EXPECT_FALSE(key.isEmpty()) << "no access key";
+        if (!key.isEmpty()) {
+            const auto [clash, added] = taken.emplace(key, action->text());
+            EXPECT_TRUE(added) << "the same key as " << clash->second.toStdString();
+        }
+        if (action->menu())
+            ExpectAccessKeysWithoutClashes(where + QStringLiteral(" → ") + action->text(), action->menu()->actions());
+    }
+}
 
 // A main window created and shown as start-up shows it, optionally at a
 // size that shows the whole layout so clicks land on the controls.

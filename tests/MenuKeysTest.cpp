@@ -5,8 +5,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <map>
-
 #include "drawing/IntensityGraph.h"
 #include "MainWindowControls.h"
 
@@ -34,31 +32,11 @@ protected:
     QWidget info;
 };
 
-// Walks the bar and every menu under it, so items added later are held to
-// the same rule.
-void ExpectAccessKeysWithoutClashes(const QString& where, const QList<QAction*>& actions)
-{
-    std::map<QKeySequence, QString> taken;
-    for (const QAction* action : actions) {
-        if (action->isSeparator())
-            continue;
-        SCOPED_TRACE((where + QStringLiteral(" → ") + action->text()).toStdString());
-        const QKeySequence key = QKeySequence::mnemonic(action->text());
-        EXPECT_FALSE(key.isEmpty()) << "no access key";
-        if (!key.isEmpty()) {
-            const auto [clash, added] = taken.emplace(key, action->text());
-            EXPECT_TRUE(added) << "the same key as " << clash->second.toStdString();
-        }
-        if (action->menu())
-            ExpectAccessKeysWithoutClashes(where + QStringLiteral(" → ") + action->text(), action->menu()->actions());
-    }
-}
-
 TEST_F(MenuKeys, EveryMenuAndItemHasAnAccessKeyOfItsOwnInItsMenu)
 {
     ASSERT_NE(bar(), nullptr);
     ASSERT_FALSE(bar()->actions().isEmpty());
-    ExpectAccessKeysWithoutClashes(QStringLiteral("Menüleiste"), bar()->actions());
+    testing::ExpectAccessKeysWithoutClashes(QStringLiteral("Menüleiste"), bar()->actions());
 }
 
 TEST_F(MenuKeys, KeysOpenTheFirstMenuAndTheHelp)

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Bei &amp;Eingabe aktualisieren</source>
-        <translation>Refresh while &amp;typing</translation>
+        <translation>Refresh while t&amp;yping</translation>
     </message>
     <message>
         <source>&amp;Info...</source>
@@ -116,10 +116,6 @@
         <translation>Length of vectors, at most 10 when refreshing (the button &quot;Draw graph&quot; takes any) — taken over with Ctrl+F5, F5 or the slider</translation>
     </message>
     <message>
-        <source>Winkel zwischen benachbarten Zeigern (Phasendifferenz), 0° bis 360° — wirkt sofort; Pfeiltasten 1°, Bild auf/ab 2°, Pos1/Ende 0°/360°; Strg+E: Winkel eingeben</source>
-        <translation>Angle between neighbouring vectors (phase difference), 0° to 360° — takes effect at once; arrow keys 1°, Page Up/Down 2°, Home/End 0°/360°; Ctrl+E: enter the angle</translation>
-    </message>
-    <message>
         <source>Anzahl der Zeiger, 1 bis 6 — übernehmen mit Strg+F5, F5 oder dem Schieberegler</source>
         <translation>Number of vectors, 1 to 6 — taken over with Ctrl+F5, F5 or the slider</translation>
     </message>
@@ -137,19 +133,39 @@
     </message>
     <message>
         <source>&amp;Winkel eingeben...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter &amp;angle...</translation>
     </message>
     <message>
         <source>&amp;Winkel einzeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar&amp;k angles</translation>
     </message>
     <message>
         <source>Markiert an jedem Gelenk der Kette den Phasenwinkel φ zwischen der Verlängerung eines Zeigers und dem nächsten — ab dem nächsten Aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Marks the phase angle φ at every joint of the chain, between the extension of one vector and the next — from the next refresh</translation>
+    </message>
+    <message>
+        <source>Winkel zwischen benachbarten Zeigern (Phasendifferenz), 0° bis 360° — wirkt sofort; Pfeiltasten 1°, Bild auf/ab 2°, Pos1/Ende 0°/360°; Strg+E: Winkel eingeben; Strg+→/Strg+←: nächstes/vorheriges Minimum, Strg+↑/Strg+↓: nächstes/vorheriges Maximum</source>
+        <translation>Angle between neighbouring vectors (phase difference), 0° to 360° — takes effect at once; arrow keys 1°, Page Up/Down 2°, Home/End 0°/360°; Ctrl+E: enter the angle; Ctrl+→/Ctrl+←: next/previous minimum, Ctrl+↑/Ctrl+↓: next/previous maximum</translation>
+    </message>
+    <message>
+        <source>&amp;Winkel</source>
+        <translation>&amp;Angle</translation>
+    </message>
+    <message>
+        <source>&amp;Nächstes Minimum</source>
+        <translation>&amp;Next minimum</translation>
+    </message>
+    <message>
+        <source>&amp;Vorheriges Minimum</source>
+        <translation>&amp;Previous minimum</translation>
+    </message>
+    <message>
+        <source>Nächstes Ma&amp;ximum</source>
+        <translation>Next ma&amp;ximum</translation>
+    </message>
+    <message>
+        <source>Vorheriges Maxim&amp;um</source>
+        <translation>Previous maxim&amp;um</translation>
     </message>
 </context>
 <context>
@@ -369,8 +385,8 @@ Options:
 <context>
     <name>orbisk::HelpTexts</name>
     <message>
-        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,<byte value="xd"/>Alt mit dem unterstrichenen Buchstaben jedes Menü und<byte value="xd"/>jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur<byte value="xd"/>den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm<byte value="xd"/>bleiben. &quot;Datei → Winkel eingeben...&quot; (Strg+E) setzt<byte value="xd"/>den Winkel, wie der Schieberegler ihn setzt. &quot;Ansicht →<byte value="xd"/>Winkel einzeichnen&quot; markiert an jedem Gelenk der Kette<byte value="xd"/>den Phasenwinkel φ.</source>
-        <translation type="unfinished"></translation>
+        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,<byte value="xd"/>Alt mit dem unterstrichenen Buchstaben jedes Menü und<byte value="xd"/>jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur<byte value="xd"/>den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm<byte value="xd"/>bleiben. &quot;Datei → Winkel eingeben...&quot; (Strg+E) setzt<byte value="xd"/>den Winkel, wie der Schieberegler ihn setzt. &quot;Ansicht →<byte value="xd"/>Winkel einzeichnen&quot; markiert an jedem Gelenk der Kette<byte value="xd"/>den Phasenwinkel φ. Im Menü &quot;Winkel&quot; springt &quot;Nächstes<byte value="xd"/>Minimum&quot; (Strg+→) zum nächsten Winkel, an dem &quot;Minimum&quot;<byte value="xd"/>steht, &quot;Vorheriges Minimum&quot; (Strg+←) zurück; &quot;Nächstes<byte value="xd"/>Maximum&quot; (Strg+↑) und &quot;Vorheriges Maximum&quot; (Strg+↓)<byte value="xd"/>ebenso zum Maximum.</source>
+        <translation>Keyboard: F1 is &quot;Help → Help&quot;, F10 opens &quot;File&quot;, Alt<byte value="xd"/>with the underlined letter opens any menu and chooses<byte value="xd"/>any command in it. &quot;File → Clear graph&quot; clears only the<byte value="xd"/>graph; count, length, angle and phasor diagram stay.<byte value="xd"/>&quot;File → Enter angle...&quot; (Ctrl+E) sets the angle as the<byte value="xd"/>slider sets it. &quot;View → Mark angles&quot; marks the phase<byte value="xd"/>angle φ at every joint of the chain. In the menu &quot;Angle&quot;,<byte value="xd"/>&quot;Next minimum&quot; (Ctrl+→) jumps to the next angle where<byte value="xd"/>&quot;Minimum&quot; is shown, &quot;Previous minimum&quot; (Ctrl+←) back;<byte value="xd"/>&quot;Next maximum&quot; (Ctrl+↑) and &quot;Previous maximum&quot; (Ctrl+↓)<byte value="xd"/>jump to a maximum the same way.</translation>
     </message>
 </context>
 <context>
@@ -427,11 +443,11 @@ Options:
     </message>
     <message>
         <source>Winkel eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter angle</translation>
     </message>
     <message>
         <source>Winkel zwischen benachbarten Zeigern, 0° bis 360°:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle between neighbouring vectors, 0° to 360°:</translation>
     </message>
 </context>
 <context>
