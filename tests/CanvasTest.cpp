@@ -1,4 +1,7 @@
+#include <functional>
 #include <limits>
+
+#include <QPalette>
 
 #include "WindowTesting.h"
 
@@ -142,6 +145,68 @@ TEST_F(CanvasTest, ThePictureIsKeptUntilErased)
     box.erase();
     EXPECT_TRUE(IsBlank(&box));
 }
+
+// Every kind of stroke, far out of the box too, then an erase; at every
+// ratio, under a palette changed in between, beside columns outside the
+// picture, and after more strokes than the box keeps apart.
+class EraseHighDpi : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(EraseHighDpi, LeavesNothingOfWhatWasDrawn)
+{
+    QWidget window;
+    window.resize(60, 50);
+    PaintBox* box = new PaintBox(&window);
+    box->setGeometry(0, 0, 57, 50);
+    ASSERT_TRUE(testing::MoveToRatio(window, GetParam()));
+    Canvas& canvas = box->canvas();
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        canvas.moveTo(x1, y1);
+        canvas.lineTo(x2, y2);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"thin diagonal", [&] { line(3, 4, 40, 30); }},
+        {"wide, upwards", [&] { canvas.setPenWidth(2); line(50, 45, 10, 2); }},
+        {"dashed", [&] { canvas.setPenStyle(Canvas::PenStyle::Dash); line(0, 20, 56, 20); }},
+        {"towards a far point", [&] { line(20, 20, 3000000, -2000000); }},
+        {"from a far point", [&] { canvas.setPenWidth(2); line(-400000, 10, 30, 49); }},
+        {"at the edges", [&] { line(56, 0, 56, 49); line(0, 49, 56, 49); }},
+        {"filled rectangle", [&] { canvas.setBrushStyle(Canvas::BrushStyle::Solid); canvas.rectangle(5, 5, 30, 25); }},
+        {"outlined rectangle", [&] { canvas.setBrushStyle(Canvas::BrushStyle::Clear); canvas.setPenWidth(2); canvas.rectangle(-3, 2, 70, 48); }},
+        {"wide ellipse", [&] { canvas.setPenWidth(2); canvas.ellipse(40, 40, 60, 60); }},
+        {"opaque text", [&] { canvas.setBrushStyle(Canvas::BrushStyle::Solid); canvas.textOut(30, 30, "360°"); }},
+        {"clear text, partly outside", [&] { canvas.setBrushStyle(Canvas::BrushStyle::Clear); canvas.textOut(-5, -3, "Wq"); }},
+        {"more strokes than kept apart",
+         [&] {
+             for (int i = 0; i < 300; ++i)
+                 line(i % 57, (i * 7) % 50, (i * 13) % 57, (i * 3) % 50);
+         }},
+        {"under another palette",
+         [&] {
+             line(0, 0, 56, 49);
+             QPalette dark = box->palette();
+             dark.setColor(QPalette::Window, QColor(30, 30, 40));
+             box->setPalette(dark);
+         }},
+        {"with columns outside the picture", [&] { line(0, 10, 56, 12); box->setColumnsOutside(3); }},
+        {"after a change of size", [&] { line(0, 10, 56, 30); box->resize(55, 50); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.setPen(Qt::red, 1, Canvas::PenStyle::Solid);
+        canvas.setBrushColor(Qt::yellow);
+        c.draw();
+        EXPECT_TRUE(testing::ErasesAsWhole(*box));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, EraseHighDpi, ::testing::Values(1.0, 2.0, 1.5),
+                         [](const ::testing::TestParamInfo<qreal>& info) {
+                             return info.param == 1 ? "Single" : info.param == 2 ? "Double" : "OneAndAHalf";
+                         });
 
 } // namespace
 } // namespace orbisk

@@ -186,4 +186,28 @@ inline bool IsBlank(PaintBox* box)
     return true;
 }
 
+// An erase fills only what was drawn since the last one; it must leave the
+// picture exactly as a fill of all of it does. After a change of size the
+// next erase fills all of it, so that gives the whole fill to compare with.
+inline ::testing::AssertionResult ErasesAsWhole(PaintBox& box)
+{
+    box.erase();
+    const QImage partial = box.image().copy();
+    const QSize size = box.size();
+    box.resize(size + QSize(1, 0));
+    box.image();
+    box.resize(size);
+    box.image();
+    box.erase();
+    if (partial == box.image())
+        return ::testing::AssertionSuccess();
+    const QImage& whole = box.image();
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            if (partial.pixel(x, y) != whole.pixel(x, y))
+                return ::testing::AssertionFailure() << box.objectName().toStdString() << ": device pixel (" << x
+                                                     << ", " << y << ") left after the erase";
+    return ::testing::AssertionFailure() << "the pictures differ in size or format";
+}
+
 } // namespace orbisk::testing

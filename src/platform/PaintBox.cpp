@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace orbisk {
@@ -127,6 +128,7 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
     const long long shift = -(penWidth_ / 2);
     auto anchor = [&](long long v) { return raster.at(v + shift) - lo; };
     const long long x0 = anchor(lx0), y0 = anchor(ly0), x1 = anchor(lx1), y1 = anchor(ly1);
+    box_.drawn(std::min(x0, x1) + lo, std::min(y0, y1) + lo, std::max(x0, x1) + hi + 1, std::max(y0, y1) + hi + 1);
     const long long dx = x1 - x0;
     const long long dy = y1 - y0;
     const bool dashed = penStyle_ == PenStyle::Dash && thin;
@@ -258,9 +260,16 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         for (long long y = t; y < b; ++y)
             std::fill(raster.row(y) + l, raster.row(y) + std::max(l, r), color);
     };
-    if (brushStyle_ == BrushStyle::Solid)
-        fill(left, top, right, bottom, (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb());
     const long long pw = raster.across(penWidth_);
+    if (brushStyle_ == BrushStyle::Solid) {
+        fill(left, top, right, bottom, (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb());
+        box_.drawn(left, top, right, bottom);
+    } else {
+        box_.drawn(left, top, right, std::min(bottom, top + pw));
+        box_.drawn(left, std::max(top, bottom - pw), right, bottom);
+        box_.drawn(left, top, std::min(right, left + pw), bottom);
+        box_.drawn(std::max(left, right - pw), top, right, bottom);
+    }
     const QRgb pen = penColor_.rgb();
     fill(left, top, right, std::min(bottom, top + pw), pen);
     fill(left, std::max(top, bottom - pw), right, bottom, pen);
@@ -291,6 +300,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     const long long xe = std::min<long long>(raster.width - 1, static_cast<long long>(cx + ox + 1));
     const long long ys = std::max<long long>(0, static_cast<long long>(cy - oy - 1));
     const long long ye = std::min<long long>(raster.height - 1, static_cast<long long>(cy + oy + 1));
+    box_.drawn(xs, ys, xe + 1, ye + 1);
     auto inside = [](double px, double py, double ax, double ay) {
         if (ax <= 0 || ay <= 0)
             return false;
@@ -353,6 +363,7 @@ void Canvas::textOut(int x, int y, const QString& text)
     const long long dx = raster.at(x), dy = raster.at(y);
     const long long left = std::max<long long>(0, dx);
     const long long right = std::min<long long>(raster.width, dx + rendered.width());
+    box_.drawn(dx, dy, dx + rendered.width(), dy + rendered.height());
     const QRgb* const sourceBits = reinterpret_cast<const QRgb*>(rendered.constBits());
     const qsizetype sourceStride = rendered.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     const long long lines = rendered.height();
@@ -408,6 +419,7 @@ QImage& PaintBox::surface()
             // drawing.
             QPainter painter(&resized);
             painter.drawImage(QPointF(0, 0), image_);
+            drawnAnywhere_ = true;
         }
         image_ = std::move(resized);
     }
@@ -427,24 +439,74 @@ void PaintBox::scheduleUpdate()
     }, Qt::QueuedConnection);
 }
 
-void PaintBox::fillBackground(QImage& image) const
+PaintBox::Fill PaintBox::currentFill() const
 {
-    image.fill(backgroundColor());
-    if (columnsOutside_ <= 0)
+    const long long from = columnsOutside_ > 0 ? DevicePixel(std::max(0, width() - columnsOutside_), ratio_)
+                                               : std::numeric_limits<long long>::max();
+    return {backgroundColor().rgb(), palette().color(QPalette::Window).rgb(), from};
+}
+
+namespace {
+// The rectangle of the picture in the background, the columns from
+// outsideFrom on in the window's colour.
+void FillArea(QImage& image, QRect area, QRgb paper, QRgb window, long long outsideFrom)
+{
+    area &= image.rect();
+    if (area.isEmpty())
         return;
-    // On a light desktop both colours are the same.
-    const long long from = std::min<long long>(image.width(), DevicePixel(std::max(0, width() - columnsOutside_), ratio_));
-    const QRgb window = palette().color(QPalette::Window).rgb();
-    for (int y = 0; y < image.height(); ++y) {
+    const long long split = std::clamp<long long>(outsideFrom, area.left(), area.right() + 1);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(row + from, row + image.width(), window);
+        std::fill(row + area.left(), row + split, paper);
+        std::fill(row + split, row + area.right() + 1, window);
     }
+}
+} // namespace
+
+void PaintBox::fillBackground(QImage& image)
+{
+    filled_ = currentFill();
+    FillArea(image, image.rect(), filled_.paper, filled_.window, filled_.outsideFrom);
+    drawn_.clear();
+    drawnAnywhere_ = false;
+}
+
+void PaintBox::drawn(long long left, long long top, long long right, long long bottom)
+{
+    if (drawnAnywhere_)
+        return;
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min<long long>(right, image_.width());
+    bottom = std::min<long long>(bottom, image_.height());
+    if (left >= right || top >= bottom)
+        return;
+    const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
+                     QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
+    // A pass draws a few dozen strokes; a sweep draws thousands, which end
+    // up as one rectangle around them.
+    constexpr std::size_t Capacity = 64;
+    if (drawn_.size() < Capacity) {
+        drawn_.push_back(area);
+        return;
+    }
+    QRect around = area;
+    for (const QRect& r : drawn_)
+        around |= r;
+    drawn_.assign(1, around);
 }
 
 void PaintBox::erase()
 {
     ++erasures_;
-    fillBackground(surface());
+    QImage& image = surface();
+    if (drawnAnywhere_ || currentFill() != filled_) {
+        fillBackground(image);
+    } else {
+        for (const QRect& area : drawn_)
+            FillArea(image, area, filled_.paper, filled_.window, filled_.outsideFrom);
+        drawn_.clear();
+    }
     scheduleUpdate();
 }
 

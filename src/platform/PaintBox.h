@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace orbisk {
 
@@ -123,11 +124,25 @@ private:
     friend class Canvas;
     QImage& surface();
     void scheduleUpdate();
-    void fillBackground(QImage& image) const;
+    void fillBackground(QImage& image);
+    // A drawing step covers at most these device pixels.
+    void drawn(long long left, long long top, long long right, long long bottom);
 
     QImage image_;
     int columnsOutside_ = 0;
     std::uint64_t erasures_ = 0;
+    // An erase fills only what was drawn since the last one, as long as the
+    // colours and the columns outside are those of the last whole fill.
+    struct Fill {
+        QRgb paper;
+        QRgb window;
+        long long outsideFrom;
+        friend bool operator==(const Fill&, const Fill&) = default;
+    };
+    Fill currentFill() const;
+    Fill filled_{};
+    std::vector<QRect> drawn_;
+    bool drawnAnywhere_ = true;
     qreal ratio_;
     bool updatePending_ = false;
     Canvas canvas_;
