@@ -339,6 +339,24 @@ TEST(FloatToStr, WritesTheGeneralFormat)
     }
 }
 
+TEST(FloatToStr, WritesFewerDigitsWhenAsked)
+{
+    struct Case {
+        Extended value;
+        int digits;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {40.0L / 3, 3, "13,3"},   {48.0L / 7, 3, "6,86"},     {4800, 3, "4800"},     {4815, 3, "4820"},
+        {999.6L, 3, "1000"},      {2.0L / 3, 1, "0,7"},       {1234567, 2, "1200000"}, {6e-4931L, 3, "6E-4931"},
+        {2.0L / 3, 0, "0,7"},     {2.0L / 3, 20, "0,666666666666667"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(FloatToStr(c.value, c.digits), c.expected);
+    }
+}
+
 TEST(FloatToStr, WritesTheCurrentSeparator)
 {
     const FormatCase point[] = {

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cfenv>
@@ -196,8 +197,9 @@ std::int32_t StrToInt(std::string_view text)
     return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::string FloatToStr(Extended value)
+std::string FloatToStr(Extended value, int significantDigits)
 {
+    significantDigits = std::clamp(significantDigits, 1, 15);
     if (std::isnan(value))
         return "NAN";
     if (std::isinf(value))
@@ -205,13 +207,13 @@ std::string FloatToStr(Extended value)
     if (value == 0)
         return "0"; // also for -0
 
-    // The exact binary value correctly rounded to 15 digits, always in the "C"
-    // form: "[-]d.dddddddddddddde[+-]x...".
+    // The exact binary value correctly rounded to the digits, always in the
+    // "C" form: "[-]d.dddddddddddddde[+-]x...".
     char buffer[64];
     std::to_chars_result printed;
     {
         NearestRounding nearest;
-        printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
+        printed = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, significantDigits - 1);
     }
     if (printed.ec != std::errc())
         ThrowFloatOperation();

@@ -31,10 +31,11 @@ Extended StrToFloat(std::string_view text);
 // Raises "'<text>' ist kein gültiger Integerwert".
 std::int32_t StrToInt(std::string_view text);
 
-// General format: at most 15 significant digits, trailing zeros dropped, the
-// decimal separator above, no thousands separators; scientific notation
-// ("1,5E20", "1E-5") only outside the decimal exponents -3 to 15.
-std::string FloatToStr(Extended value);
+// General format: at most 15 significant digits (or as many as asked, 1 to
+// 15), trailing zeros dropped, the decimal separator above, no thousands
+// separators; scientific notation ("1,5E20", "1E-5") only outside the
+// decimal exponents -3 to 15.
+std::string FloatToStr(Extended value, int significantDigits = 15);
 
 std::string IntToStr(std::int32_t value);
 
