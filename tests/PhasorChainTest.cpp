@@ -477,5 +477,31 @@ TEST(PhasorChain, HugeLengthsOverflowWithoutHarm)
     EXPECT_EQ(largest.EndX, -Limits::infinity());
 }
 
+// The diagram fits its scale to this bound once per count and length, so it
+// must hold at every angle the slider reaches.
+TEST(ChainReach, NoTipLiesFartherAtAnyAngle)
+{
+    for (const Extended length : {0.05L, 0.1L, 1.0L, 3.0L, 7.0L, 10.0L, -3.0L}) {
+        for (std::size_t count = 1; count <= 6; ++count) {
+            SCOPED_TRACE(::testing::Message() << "count " << count << ", length " << double(length));
+            const Extended reach = ChainReach(count, length);
+            // Hardly more than the chain laid straight, which angle 0 reaches.
+            const Extended straight = static_cast<Extended>(count) * std::fabs(length);
+            EXPECT_LE(reach, straight * 1.002L);
+            EXPECT_TRUE(Close(EvaluatePhasorChain(count, length, 0).Vectors[count - 1].TipMagnitude, straight,
+                              straight * 1e-18L));
+            for (int angle = 0; angle <= 360; ++angle) {
+                const PhasorChain chain = EvaluatePhasorChain(count, length, angle);
+                for (std::size_t k = 0; k < chain.VectorCount; ++k)
+                    ASSERT_LE(chain.Vectors[k].TipMagnitude, reach) << "angle " << angle << ", tip " << k;
+                ASSERT_LE(chain.Magnitude, reach) << "angle " << angle;
+            }
+        }
+    }
+    EXPECT_EQ(ChainReach(0, 3), 0);
+    EXPECT_EQ(ChainReach(4, 0), 0);
+    EXPECT_EQ(ChainReach(4, -3), ChainReach(4, 3));
+}
+
 } // namespace
 } // namespace orbisk

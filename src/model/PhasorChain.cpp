@@ -121,4 +121,11 @@ PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleD
     return chain;
 }
 
+Extended ChainReach(std::size_t vectors, Extended length)
+{
+    // An overridden vector has x * x * 9 < NearVerticalThreshold * L * L.
+    const Extended longest = fabsl(length) * sqrtl(1 + NearVerticalThreshold / 9);
+    return static_cast<Extended>(vectors) * longest;
+}
+
 } // namespace orbisk

@@ -45,4 +45,11 @@ std::partial_ordering CompareWithZeroThreshold(Extended value, Extended length);
 // The chain for count N, length L and angle d in whole degrees.
 PhasorChain EvaluatePhasorChain(Extended count, Extended length, Extended angleDegrees);
 
+// How far from the origin a tip of a chain of `vectors` vectors of length L
+// can lie, at any angle. Equal vectors, each turned by the same angle, bend
+// on a circle through the origin, so none lies farther than the vectors laid
+// straight, N * |L|; a vector whose vertical part NearVerticalOverrides sets
+// to +-L is longer than |L| by at most what NearVerticalThreshold lets x add.
+Extended ChainReach(std::size_t vectors, Extended length);
+
 } // namespace orbisk
