@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
+
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
@@ -37,25 +39,24 @@ struct Window {
     TrackBar* slider = nullptr;
 };
 
-// Every item of the menu "Ansicht" that draws: theory curve, fitted graph,
-// arrowheads, phase angles, refresh while typing.
-void SwitchOnViewItems(TForm1& form)
+// Items of the menu "Ansicht" switched on.
+void SwitchOn(TForm1& form, std::initializer_list<const char*> names)
 {
-    for (const char* name : {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"})
+    for (const char* name : names)
         form.findChild<QAction*>(name)->setChecked(true);
 }
 
+// Every item of the menu "Ansicht": theory curve, fitted graph, fitted
+// diagram, arrowheads, phase angles, refresh while typing.
+const std::initializer_list<const char*> AllViewItems = {
+    "Theoriekurve1", "Anpassen1", "Einpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"};
+
 // One refresh pass in graph mode 0: diagram, labels, axes, maximum line,
 // point, marker and scale, as under a moving slider.
-enum class Items { None, All, PhaseAngles };
-
-void RefreshPass(benchmark::State& state, Items items)
+void RefreshPass(benchmark::State& state, std::initializer_list<const char*> viewItems)
 {
     Window window(state);
-    if (items == Items::All)
-        SwitchOnViewItems(window.form);
-    if (items == Items::PhaseAngles)
-        window.form.findChild<QAction*>("WinkelEinzeichnen1")->setChecked(true);
+    SwitchOn(window.form, viewItems);
     window.form.findChild<QComboBox*>("ComboBox1")->setEditText("6");
     int angle = 0;
     for (auto _ : state) {
@@ -64,21 +65,24 @@ void RefreshPass(benchmark::State& state, Items items)
         window.form.Button1click();
     }
 }
-void BM_RefreshPass(benchmark::State& state) { RefreshPass(state, Items::None); }
-void BM_RefreshPassAllViewItems(benchmark::State& state) { RefreshPass(state, Items::All); }
+void BM_RefreshPass(benchmark::State& state) { RefreshPass(state, {}); }
+void BM_RefreshPassAllViewItems(benchmark::State& state) { RefreshPass(state, AllViewItems); }
+// "Zeigerdiagramm einpassen" alone: within 5 % of the plain pass.
+void BM_RefreshPassFittedDiagram(benchmark::State& state) { RefreshPass(state, {"Einpassen1"}); }
 // Against BM_RefreshPass: the arcs should cost no more than a tenth of it.
-void BM_RefreshPassPhaseAngles(benchmark::State& state) { RefreshPass(state, Items::PhaseAngles); }
+void BM_RefreshPassPhaseAngles(benchmark::State& state) { RefreshPass(state, {"WinkelEinzeichnen1"}); }
 // At ratio 2 the pictures have four times the pixels.
 BENCHMARK(BM_RefreshPass)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshPassPhaseAngles)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshPassAllViewItems)->ArgName("ratio")->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPassFittedDiagram)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The whole curve: 360 evaluations and 360 frames.
 void Sweep(benchmark::State& state, bool viewItems)
 {
     Window window(state);
     if (viewItems)
-        SwitchOnViewItems(window.form);
+        SwitchOn(window.form, AllViewItems);
     for (auto _ : state)
         window.form.Button2Click();
 }

@@ -153,6 +153,7 @@ TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)
         {"Datei", "Bild speichern...", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {"Ansicht", "Theoriekurve", {}},
         {"Ansicht", "Graph an das Maximum anpassen", {}},
+        {"Ansicht", "Zeigerdiagramm einpassen", {}},
         {"Ansicht", "Pfeilspitzen", {}},
         {"Ansicht", "Winkel einzeichnen", {}},
         {"Ansicht", "Bei Eingabe aktualisieren", {}},

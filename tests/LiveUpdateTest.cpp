@@ -47,6 +47,19 @@ TEST(RefreshTakesAsTyped, TheStepByStepGraphNeedsAWholeCountAndRowsThatFit)
     }
 }
 
+// "Zeigerdiagramm einpassen" has pixels for any length whose sums are numbers.
+TEST(RefreshTakesAsTyped, TheFittedDiagramHasPixelsForEveryFiniteChain)
+{
+    const QSize box(705, 505);
+    const RefreshGraph none{false, false};
+    EXPECT_FALSE(RefreshTakesAsTyped("6", "-1e9", 0, none));
+    EXPECT_TRUE(RefreshTakesAsTyped("6", "-1e9", 0, none, box));
+    EXPECT_TRUE(RefreshTakesAsTyped("6", "-5e-4932", 0, none, box));
+    // Six such vectors laid straight add up beyond the numbers' range.
+    EXPECT_FALSE(RefreshTakesAsTyped("6", "-1e4932", 0, none, box));
+    EXPECT_TRUE(RefreshTakesAsTyped("6", "-1e4932", 180, none, box));
+}
+
 // "Bei Eingabe aktualisieren" on, and the refreshes counted from here on.
 class LiveUpdate : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:

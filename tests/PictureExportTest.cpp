@@ -141,6 +141,22 @@ TEST_F(PictureExport, TheCopiedPictureIsTheScreensDiagramAndGraphWithACaption)
     }
 }
 
+TEST_F(PictureExport, TheFittedDiagramIsCopiedAsShownUnderTheSameCaption)
+{
+    const QRect area(8, 152, 977, 505);
+    show("6", "3", 30);
+    const QImage plain = copied();
+    Find<QAction>(form.get(), "Einpassen1")->setChecked(true);
+    show("6", "3", 30);
+    const QImage fitted = copied();
+    ASSERT_EQ(fitted.size(), plain.size());
+    EXPECT_EQ(fitted.copy(0, 0, area.width(), area.height()), screenGrab(area));
+    EXPECT_NE(fitted.copy(0, 0, area.width(), area.height()), plain.copy(0, 0, area.width(), area.height()));
+    const int captionHeight = CaptionHeight(*form);
+    EXPECT_EQ(fitted.copy(0, area.height(), fitted.width(), captionHeight),
+              plain.copy(0, area.height(), plain.width(), captionHeight));
+}
+
 // On screens of other ratios (tests/screens/ratios.json).
 class PictureExportHighDpi : public ::testing::TestWithParam<qreal> {};
 

@@ -241,7 +241,7 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
     enum Action { TypeCount, TypeLength, SliderKey, SliderMouse, Tick, Mode, Sweep, Reset, Refresh, Resize, View, Enter };
     // Weights per action, in the order above.
     const int weights[] = {18, 18, 15, 8, 5, 8, 5, 4, 12, 2, 6, 4};
-    const char* const viewItems[] = {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"};
+    const char* const viewItems[] = {"Theoriekurve1", "Anpassen1", "Einpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"};
     int total = 0;
     for (int w : weights)
         total += w;

@@ -16,7 +16,7 @@ using testing::IsBlack;
 using testing::IsRed;
 using testing::PixelOf;
 
-const char* const ViewItems[] = {"Theoriekurve1", "Anpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"};
+const char* const ViewItems[] = {"Theoriekurve1", "Anpassen1", "Einpassen1", "Pfeilspitzen1", "WinkelEinzeichnen1", "Eingabe1"};
 
 class ViewMenu : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
@@ -43,9 +43,9 @@ TEST_F(ViewMenu, HasItemsThatAreOffAndRunNothing)
     auto* menu = Find<QMenu>(form.get(), "Ansicht1");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(testing::WithoutAccessKey(menu->title()), "Ansicht");
-    const char* const texts[] = {"Theoriekurve", "Graph an das Maximum anpassen", "Pfeilspitzen",
-                                 "Winkel einzeichnen", "Bei Eingabe aktualisieren"};
-    constexpr int Items = 5;
+    const char* const texts[] = {"Theoriekurve", "Graph an das Maximum anpassen", "Zeigerdiagramm einpassen",
+                                 "Pfeilspitzen", "Winkel einzeichnen", "Bei Eingabe aktualisieren"};
+    constexpr int Items = 6;
     // The switches first, then "Standard wiederherstellen" after a separator.
     ASSERT_EQ(menu->actions().size(), Items + 2);
     EXPECT_TRUE(menu->actions()[Items]->isSeparator());
@@ -237,6 +237,32 @@ TEST_F(ViewMenu, PhaseAnglesFollowTheItemFromTheNextRefresh)
     angles->setChecked(false);
     form->Button1click();
     EXPECT_EQ(diagram->image(), plain);
+}
+
+TEST_F(ViewMenu, FittedDiagramKeepsOneScaleOverTheAnglesAndSaysIt)
+{
+    // Four vectors of length 3: 60 pixels each from the origin (449, 252);
+    // no red line over the dots.
+    check->setChecked(false);
+    const QRect note(560, 470, 135, 28);
+    const auto labels = [this] {
+        return QStringList{label4->text(), label7->text(), label9->text()};
+    };
+    for (int angle : {0, 30, 90, 132, 200, 360}) {
+        SCOPED_TRACE(angle);
+        item("Einpassen1")->setChecked(false);
+        set("4", "3", angle);
+        form->Button1click();
+        const QStringList plain = labels();
+        EXPECT_EQ(testing::CountPixels(diagram, note, IsBlack), 0);
+
+        item("Einpassen1")->setChecked(true);
+        form->Button1click();
+        EXPECT_TRUE(IsBlack(PixelOf(diagram, 509, 252))) << "the first dot";
+        EXPECT_EQ(labels(), plain) << "labels and magnitude from the numbers";
+        EXPECT_GT(testing::CountPixels(diagram, note, IsBlack), 20) << "the scale note";
+    }
+    EXPECT_TRUE(IsBlack(PixelOf(diagram, 689, 252))) << "the fourth dot at 360 degrees";
     EXPECT_TRUE(errors.boxes.empty());
 }
 

@@ -167,6 +167,14 @@
         <source>Vorheriges Maxim&amp;um</source>
         <translation>Previous maxim&amp;um</translation>
     </message>
+    <message>
+        <source>&amp;Zeigerdiagramm einpassen</source>
+        <translation>Fit phasor &amp;diagram</translation>
+    </message>
+    <message>
+        <source>Maßstab und Ursprung nach Anzahl und Länge, so dass die ganze Kette bei jedem Winkel im Bild bleibt; unten rechts steht der Maßstab — ab dem nächsten Aktualisieren</source>
+        <translation>Scale and origin by count and length, so that the whole chain stays in the picture at every angle; the scale is noted bottom right — from the next refresh</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -402,6 +410,13 @@ Options:
     <message>
         <source>Alle Dateien (*)</source>
         <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>orbisk::PhasorDiagram</name>
+    <message>
+        <source>Maßstab: 1 = %1 px</source>
+        <translation>Scale: 1 = %1 px</translation>
     </message>
 </context>
 <context>

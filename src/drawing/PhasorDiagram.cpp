@@ -1,21 +1,28 @@
 #include "drawing/PhasorDiagram.h"
 
+#include <QCoreApplication>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace orbisk {
 
 namespace {
-constexpr Extended PixelsPerUnit = 30;
 constexpr int DotRadius = 3;
-
 // A dot covers 6 by 6 pixels.
-constexpr double DotSize = 2 * DotRadius;
+constexpr int DotSize = 2 * DotRadius;
+// What the fitted diagram keeps free between a dot and the frame: a dot's
+// size and a pixel for a head's stroke beside its vector.
+constexpr int FitMargin = DotSize + 1;
+
+// Inside the frame that DrawDiagramFrame draws on a box of this size.
+QRect InsideFrame(QSize boxSize) { return QRect(1, 1, boxSize.width() - 5, boxSize.height() - 2); }
 
 // An arrowhead is two strokes of up to 10 pixels, 25 degrees either side of
 // the line; on a short line it shrinks to 40 % of the line's length.
@@ -59,30 +66,61 @@ std::optional<std::array<QPointF, 2>> ArrowheadEnds(QPoint from, QPoint to, Exte
     return ends;
 }
 
-QPoint DiagramPoint(Extended x, Extended y)
+DiagramScale FittedDiagramScale(std::size_t vectors, Extended length, QSize boxSize)
 {
-    const Extended dx = Round(PixelsPerUnit * x);
-    const Extended dy = Round(PixelsPerUnit * y);
-    // Far-off points are only clipped, but the pixel itself must still be a
-    // 32-bit integer; the sums of whole numbers are exact.
-    return {Round(DiagramOrigin.x() + dx), Round(DiagramOrigin.y() - dy)};
+    // The circle that holds the chain at every angle touches the frame's
+    // right, top and bottom: the labels stand at the left.
+    const QRect inside = InsideFrame(boxSize);
+    const int half = std::min(inside.width(), inside.height()) / 2;
+    DiagramScale scale;
+    scale.Origin = QPoint(inside.right() - half, inside.top() + half);
+    // Nothing reaches out from the origin: any scale shows the same dots.
+    const Extended unitReach = ChainReach(vectors, 1);
+    if (unitReach == 0 || length == 0)
+        return scale;
+    // A tip's pixel then lies at most `radius` from the origin in x and in y.
+    const Extended radius = std::max(1, half - DotRadius - FitMargin);
+    // Each vector a whole number of pixels long: the first one, which lies
+    // along the x axis at every angle, then rounds to the same pixel at every
+    // angle, and the straight chain ends on whole pixels.
+    const Extended vectorPixels = std::max(Extended(1), floorl(radius / unitReach));
+    // A length so short that this leaves the range of the numbers gets the
+    // largest scale there is: its chain is drawn smaller, not refused.
+    scale.PixelsPerUnit = std::min(vectorPixels / fabsl(length), std::numeric_limits<Extended>::max());
+    return scale;
 }
 
-DiagramPixels ComputeDiagramPixels(const PhasorChain& chain)
+DiagramScale DiagramScaleFor(const PhasorChain& chain, std::optional<QSize> fittedBox)
+{
+    return fittedBox ? FittedDiagramScale(chain.VectorCount, chain.Length, *fittedBox) : DiagramScale{};
+}
+
+QPoint DiagramPoint(Extended x, Extended y, const DiagramScale& scale)
+{
+    const Extended dx = Round(scale.PixelsPerUnit * x);
+    const Extended dy = Round(scale.PixelsPerUnit * y);
+    // Far-off points are only clipped, but the pixel itself must still be a
+    // 32-bit integer; the sums of whole numbers are exact.
+    return {Round(scale.Origin.x() + dx), Round(scale.Origin.y() - dy)};
+}
+
+DiagramPixels ComputeDiagramPixels(const PhasorChain& chain, const DiagramScale& scale)
 {
     DiagramPixels pixels;
+    pixels.Scale = scale;
+    pixels.VectorPixels = double(fabsl(chain.Length) * scale.PixelsPerUnit);
     pixels.TipCount = chain.VectorCount;
     for (std::size_t k = 0; k < chain.VectorCount; ++k)
-        pixels.Tips[k] = DiagramPoint(chain.Vectors[k].TipX, chain.Vectors[k].TipY);
-    pixels.End = DiagramPoint(chain.EndX, chain.EndY);
-    pixels.Resultant = DiagramPoint(chain.ResultantX, chain.ResultantY);
+        pixels.Tips[k] = DiagramPoint(chain.Vectors[k].TipX, chain.Vectors[k].TipY, scale);
+    pixels.End = DiagramPoint(chain.EndX, chain.EndY, scale);
+    pixels.Resultant = DiagramPoint(chain.ResultantX, chain.ResultantY, scale);
     return pixels;
 }
 
 void DrawPhasorChain(Canvas& canvas, const DiagramPixels& pixels)
 {
     canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
-    canvas.moveTo(DiagramOrigin.x(), DiagramOrigin.y());
+    canvas.moveTo(pixels.Scale.Origin.x(), pixels.Scale.Origin.y());
     for (std::size_t k = 0; k < pixels.TipCount; ++k) {
         if (k >= 1)
             canvas.lineTo(pixels.Tips[k - 1].x(), pixels.Tips[k - 1].y());
@@ -103,14 +141,14 @@ void DrawResultant(Canvas& canvas, const DiagramPixels& pixels, bool visible)
     canvas.setPenWidth(2);
     if (!visible)
         return;
-    canvas.moveTo(DiagramOrigin.x(), DiagramOrigin.y());
+    canvas.moveTo(pixels.Scale.Origin.x(), pixels.Scale.Origin.y());
     canvas.lineTo(pixels.Resultant.x(), pixels.Resultant.y());
 }
 
 void DrawChainArrowheads(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels)
 {
     canvas.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
-    QPoint start = DiagramOrigin;
+    QPoint start = pixels.Scale.Origin;
     for (std::size_t k = 0; k < pixels.TipCount; ++k) {
         Arrowhead(canvas, start, pixels.Tips[k], chain.Vectors[k].X, chain.Vectors[k].Y);
         start = pixels.Tips[k];
@@ -120,7 +158,23 @@ void DrawChainArrowheads(Canvas& canvas, const PhasorChain& chain, const Diagram
 void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels, bool visible)
 {
     if (visible)
-        Arrowhead(canvas, DiagramOrigin, pixels.Resultant, chain.ResultantX, chain.ResultantY);
+        Arrowhead(canvas, pixels.Scale.Origin, pixels.Resultant, chain.ResultantX, chain.ResultantY);
+}
+
+QString ScaleNoteText(const DiagramScale& scale)
+{
+    // Three digits are as exact as a reader measures.
+    return QCoreApplication::translate("orbisk::PhasorDiagram", "Maßstab: 1 = %1 px")
+        .arg(QString::fromStdString(FloatToStr(scale.PixelsPerUnit, 3)));
+}
+
+void DrawScaleNote(Canvas& canvas, const DiagramScale& scale, QSize boxSize)
+{
+    const QString text = ScaleNoteText(scale);
+    const QRect inside = InsideFrame(boxSize);
+    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    const QSize size = canvas.textExtent(text);
+    canvas.textOut(inside.right() + 1 - DotSize - size.width(), inside.bottom() + 1 - DotSize - size.height(), text);
 }
 
 namespace {

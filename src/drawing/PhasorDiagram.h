@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QPoint>
-#include <QSize>
-
 #include <QPointF>
+#include <QSize>
+#include <QString>
 
 #include <algorithm>
 #include <array>
@@ -20,20 +20,40 @@ namespace orbisk {
 // pixels and y grows upward.
 inline constexpr QPoint DiagramOrigin{150, 280};
 
+// Where the chain starts on the box and how many pixels one unit of length
+// takes; by default the fixed diagram's.
+struct DiagramScale {
+    QPoint Origin = DiagramOrigin;
+    Extended PixelsPerUnit = 30;
+};
+
+// The scale and origin at which the chain of `vectors` vectors of length L,
+// its dots and the resultant stay inside the frame of a box of `boxSize`,
+// with more than a dot's size to spare, at every angle: they depend on the
+// count and the length only, so moving the slider never changes them. One
+// vector is a whole number of pixels long.
+DiagramScale FittedDiagramScale(std::size_t vectors, Extended length, QSize boxSize);
+
+// The scale a refresh draws the chain at: fitted into the box when one is
+// given ("Zeigerdiagramm einpassen"), else the fixed diagram's.
+DiagramScale DiagramScaleFor(const PhasorChain& chain, std::optional<QSize> fittedBox);
+
 // The pixel of a point of the chain. Raises the floating-point error when a
 // coordinate does not fit a 32-bit integer.
-QPoint DiagramPoint(Extended x, Extended y);
+QPoint DiagramPoint(Extended x, Extended y, const DiagramScale& scale = {});
 
 // Every pixel the diagram needs, computed before anything is drawn, so that
 // a chain too large to draw fails without leaving half a picture.
 struct DiagramPixels {
+    DiagramScale Scale; // what the pixels were computed at
+    double VectorPixels = 0; // the drawn length of one vector, |L| at that scale
     std::array<QPoint, PhasorCapacity> Tips{};
     std::size_t TipCount = 0;
     QPoint End;       // the unsnapped end of the chain
     QPoint Resultant; // the snapped end
 };
 
-DiagramPixels ComputeDiagramPixels(const PhasorChain& chain);
+DiagramPixels ComputeDiagramPixels(const PhasorChain& chain, const DiagramScale& scale = {});
 
 // The chain: black lines head to tail from the origin, a black dot of radius
 // 3 at every tip (the line ending at a tip is drawn after its dot).
@@ -57,6 +77,14 @@ void DrawChainArrowheads(Canvas& canvas, const PhasorChain& chain, const Diagram
 // The same at the tip of the resultant, with the pen the resultant left
 // (red, 2 pixels); nothing when the resultant is left out.
 void DrawResultantArrowhead(Canvas& canvas, const PhasorChain& chain, const DiagramPixels& pixels, bool visible);
+
+// How long one unit is, to three digits, as the scale note says it:
+// "Maßstab: 1 = 20 px", "Maßstab: 1 = 13,3 px".
+QString ScaleNoteText(const DiagramScale& scale);
+
+// The scale note in the bottom right corner inside the frame, in the
+// pictures' text colour, with no background of its own.
+void DrawScaleNote(Canvas& canvas, const DiagramScale& scale, QSize boxSize);
 
 // At every joint of the chain the phase angle as textbooks mark it: a thin
 // dashed extension of the vector before the joint, a third of the vectors'

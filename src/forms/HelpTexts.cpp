@@ -43,9 +43,9 @@ constexpr std::string_view kHelpText =
     "mit dem Knopf \"Graph zeichnen\", \"Graph nicht zeichnen\" nie.\r"
     "\"Neu\" setzt Anzahl 4, Länge 3 und 0° ein und leert den\r"
     "Graphen. \"Ansicht\" schaltet \"Theoriekurve\", \"Pfeilspitzen\",\r"
-    "\"Graph an das Maximum anpassen\" und \"Bei Eingabe\r"
-    "aktualisieren\" (dann sofort, wo es geht). \"Bild kopieren\"\r"
-    "(Strg+Umschalt+C) und \"Bild speichern...\" (Strg+S) in\r"
+    "\"Graph an das Maximum anpassen\", \"Zeigerdiagramm einpassen\"\r"
+    "und \"Bei Eingabe aktualisieren\" (sofort, wo es geht). \"Bild\r"
+    "kopieren\" (Strg+Umschalt+C), \"Bild speichern...\" (Strg+S) in\r"
     "\"Datei\". orbisk --zoom fit oder --zoom 150 vergrößert \"Orbisk\".";
 
 const std::string kInfoText = std::string(

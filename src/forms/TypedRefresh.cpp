@@ -14,14 +14,15 @@
 
 namespace orbisk {
 
-bool RefreshTakesAsTyped(std::string_view countText, std::string_view lengthText, int angle, RefreshGraph graph)
+bool RefreshTakesAsTyped(std::string_view countText, std::string_view lengthText, int angle, RefreshGraph graph,
+                         std::optional<QSize> fittedDiagram)
 {
     const std::optional<ChainInputs> inputs = ReadAsTyped(countText, lengthText, angle);
     if (!inputs)
         return false;
     try {
         const PhasorChain chain = EvaluatePhasorChain(inputs->Count, inputs->Length, inputs->AngleDegrees);
-        ComputeDiagramPixels(chain);
+        ComputeDiagramPixels(chain, DiagramScaleFor(chain, fittedDiagram));
         if (!graph.PlotsPoint)
             return true;
         // The graph reads the count as a whole number.

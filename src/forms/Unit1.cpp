@@ -123,7 +123,9 @@ void TForm1::refresh()
     TakingInputs reading(*this, *pending_);
     const ChainInputs inputs = ReadChainInputs(reading);
     const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, inputs.AngleDegrees);
-    const DiagramPixels pixels = ComputeDiagramPixels(chain);
+    const bool fitted = ui->Einpassen1->isChecked();
+    const DiagramScale scale = DiagramScaleFor(chain, fittedDiagramBox());
+    const DiagramPixels pixels = ComputeDiagramPixels(chain, scale);
 
     // Under the chain, so that no arc hides a dot or a vector.
     if (ui->WinkelEinzeichnen1->isChecked())
@@ -142,6 +144,8 @@ void TForm1::refresh()
     DrawResultant(diagram, pixels, ui->CheckBox1->isChecked());
     if (arrowheads)
         DrawResultantArrowhead(diagram, chain, pixels, ui->CheckBox1->isChecked());
+    if (fitted)
+        DrawScaleNote(diagram, scale, ui->PaintBox1->size());
     diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
 
@@ -152,6 +156,13 @@ void TForm1::refresh()
     if (mode == StepByStep || mode == WholeCurve)
         DrawPositionMarker(marker, ui->TrackBar1->value(), MarkerVariant::Refresh);
     DrawGraphScale(graph);
+}
+
+std::optional<QSize> TForm1::fittedDiagramBox() const
+{
+    if (!ui->Einpassen1->isChecked())
+        return std::nullopt;
+    return ui->PaintBox1->size();
 }
 
 void TForm1::reset()
@@ -293,7 +304,8 @@ void TForm1::InputChange()
         // marked, for Enter, Strg+F5 or the slider.
         if (ui->Eingabe1->isChecked() &&
             RefreshTakesAsTyped(CountText(), LengthText(), AnglePosition(),
-                                {ui->RadioGroup1->itemIndex() == StepByStep, ui->Anpassen1->isChecked()}))
+                                {ui->RadioGroup1->itemIndex() == StepByStep, ui->Anpassen1->isChecked()},
+                                fittedDiagramBox()))
             Button1click();
     });
 }

@@ -82,6 +82,8 @@ signals:
 private:
     void refresh();
     void reset();
+    // The diagram's box while "Zeigerdiagramm einpassen" fits the chain into it.
+    std::optional<QSize> fittedDiagramBox() const;
     void clearGraph();
     void askAngle();
     void jump(Situation wanted, int step);
