@@ -80,6 +80,7 @@ struct Canvas::TextCache {
         QRgb paper;
         bool opaque;
         qreal ratio;
+        QSize size; // in logical pixels
         QImage image;
     };
     static constexpr std::size_t Capacity = 64;
@@ -91,6 +92,15 @@ struct Canvas::TextCache {
             if (e.text == text && e.ink == ink && e.opaque == opaque && (!opaque || e.paper == paper) && e.ratio == ratio &&
                 e.font == font)
                 return &e.image;
+        return nullptr;
+    }
+
+    // A text's size depends on its font only, whatever colours it was drawn in.
+    const QSize* findSize(const QString& text, const QFont& font) const
+    {
+        for (const Entry& e : entries)
+            if (e.text == text && e.font == font)
+                return &e.size;
         return nullptr;
     }
 };
@@ -323,7 +333,13 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
 
 QSize Canvas::textExtent(const QString& text) const
 {
-    return text.isEmpty() ? QSize() : TextSize(QFontMetrics(SharpFont(font())), text);
+    if (text.isEmpty())
+        return {};
+    // Measuring costs more than looking up a text drawn before.
+    const QFont face = font();
+    if (const QSize* size = textCache_->findSize(text, face))
+        return *size;
+    return TextSize(QFontMetrics(SharpFont(face)), text);
 }
 
 void Canvas::textOut(int x, int y, const QString& text)
@@ -355,7 +371,7 @@ void Canvas::textOut(int x, int y, const QString& text)
             painter.setPen(QColor(ink));
             painter.drawText(0, metrics.ascent(), text);
         }
-        entries.push_back({text, face, ink, paper, opaque, raster.ratio, std::move(rendered)});
+        entries.push_back({text, face, ink, paper, opaque, raster.ratio, size, std::move(rendered)});
         cached = &entries.back().image;
     }
 
