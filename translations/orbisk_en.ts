@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>&amp;Zeigerdiagramm einpassen</source>
-        <translation>Fit phasor &amp;diagram</translation>
+        <translation>&amp;Fit phasor diagram</translation>
     </message>
     <message>
         <source>Maßstab und Ursprung nach Anzahl und Länge, so dass die ganze Kette bei jedem Winkel im Bild bleibt; unten rechts steht der Maßstab — ab dem nächsten Aktualisieren</source>
