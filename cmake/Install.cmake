@@ -34,6 +34,7 @@ foreach(size ${ORBISK_ICON_SIZES})
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/orbisk.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${CMAKE_BINARY_DIR}/orbisk.1.gz DESTINATION share/man/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/orbisk.lintian-overrides DESTINATION share/lintian/overrides RENAME orbisk)
 install(FILES ${CMAKE_BINARY_DIR}/de/orbisk.1.gz DESTINATION share/man/de/man1)
 install(FILES ${CMAKE_BINARY_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/orbisk)
 

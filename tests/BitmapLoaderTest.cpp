@@ -227,15 +227,16 @@ public:
         if (!nobody || setegid(nobody->pw_gid) != 0)
             return;
         if (seteuid(nobody->pw_uid) != 0) {
-            (void)setegid(group_);
+            if (setegid(group_) != 0)
+                ADD_FAILURE() << "cannot return to the group " << group_;
             return;
         }
         dropped_ = true;
     }
     ~AsUnprivileged()
     {
-        if (dropped_ && seteuid(0) == 0)
-            (void)setegid(group_);
+        if (dropped_ && (seteuid(0) != 0 || setegid(group_) != 0))
+            ADD_FAILURE() << "cannot return to root";
     }
     AsUnprivileged(const AsUnprivileged&) = delete;
     AsUnprivileged& operator=(const AsUnprivileged&) = delete;

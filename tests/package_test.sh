@@ -33,6 +33,10 @@ dpkg-deb -x "$deb" "$root"
 # lintian warns that it runs as root; that line is no finding.
 lintian_findings() { lintian --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges'; return "${PIPESTATUS[0]}"; }
 check "lintian: no error, no warning" lintian_findings
+# Also among its informational and pedantic notes: the program is built
+# with Debian's hardening flags.
+no_hardening_notes() { ! lintian --display-info --pedantic "$deb" 2>&1 | grep 'hardening-no-'; }
+check "lintian: no hardening note" no_hardening_notes
 check "AppStream: the installed metadata, desktop entry and icon agree" \
     appstreamcli validate-tree --no-net "$root"
 check "the installed desktop entry is valid" \
