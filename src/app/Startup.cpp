@@ -13,6 +13,7 @@
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "forms/ViewItems.h"
+#include "platform/Accessibility.h"
 #include "platform/Guard.h"
 
 static void InitResources() { Q_INIT_RESOURCE(orbisk); }
@@ -44,6 +45,7 @@ Windows::~Windows()
 void InitApplication(QApplication& app)
 {
     InitResources();
+    InstallAccessibleInterfaces();
     SetApplicationTitle(QString::fromUtf8(build::Title));
     QApplication::setApplicationName(QStringLiteral("orbisk"));
     // Wayland desktops match the windows to the installed menu entry by it.

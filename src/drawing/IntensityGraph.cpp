@@ -157,6 +157,7 @@ void GraphPicture::prepare(GraphScale scale, std::optional<Theory> theory)
     const bool curveMissing = theory && (otherScale || !holds(theory));
     const TheoryCurve* curve = curveMissing ? &curves_.curve(theory->vectors, theory->length, scale.perUnit) : nullptr;
     Canvas& canvas = box_.canvas();
+    const std::size_t points = drawn_ && !otherScale && !curveMissing ? drawn_->points : 0;
     if (drawn_ && (otherScale || curveMissing)) {
         clear();
         DrawGraphScale(canvas);
@@ -164,7 +165,18 @@ void GraphPicture::prepare(GraphScale scale, std::optional<Theory> theory)
     if (curve)
         DrawTheoryCurve(canvas, *curve);
     const std::optional<Theory> under = curve ? theory : drawn_ ? drawn_->theory : std::nullopt;
-    drawn_ = Drawn{scale, under, box_.erasures()};
+    drawn_ = Drawn{scale, under, box_.erasures(), points};
+}
+
+void GraphPicture::notePoint()
+{
+    if (drawn_)
+        ++drawn_->points;
+}
+
+std::size_t GraphPicture::points() const
+{
+    return drawn_ && drawn_->erasures == box_.erasures() ? drawn_->points : 0;
 }
 
 void DrawGraphScale(Canvas& canvas)

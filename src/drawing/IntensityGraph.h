@@ -97,11 +97,17 @@ public:
     // untouched.
     void prepare(GraphScale scale, std::optional<Theory> theory);
 
+    // A point went onto the prepared picture; how many it holds (what a
+    // screen reader is told of the graph).
+    void notePoint();
+    std::size_t points() const;
+
 private:
     struct Drawn {
         GraphScale scale;
         std::optional<Theory> theory;
         std::uint64_t erasures;
+        std::size_t points = 0;
     };
     bool holds(const std::optional<Theory>& theory) const;
 

@@ -26,6 +26,27 @@ QString PictureCaption(const std::optional<ShownChain>& shown)
     return caption;
 }
 
+QString DiagramDescription(const ShownChain& shown, const QStringList& labels)
+{
+    QString text = QCoreApplication::translate("orbisk::Picture", "%1 Zeiger der Länge %2, Phasenwinkel %3°")
+                       .arg(Text(shown.Count), Text(shown.Length), Text(shown.AngleDegrees));
+    if (shown.Magnitude)
+        text += QCoreApplication::translate("orbisk::Picture", ", Resultierende %1").arg(MagnitudeText(*shown.Magnitude));
+    for (const QString& label : labels)
+        if (!label.isEmpty())
+            text += QStringLiteral(", ") + label;
+    return text;
+}
+
+QString GraphDescription(std::size_t points, const ShownChain& shown)
+{
+    QString text = QCoreApplication::translate("orbisk::Picture", "Punkte im Graphen: %1").arg(points);
+    if (shown.Magnitude)
+        text += QCoreApplication::translate("orbisk::Picture", "; Intensität bei %1°: %2")
+                    .arg(Text(shown.AngleDegrees), MagnitudeText(*shown.Magnitude * *shown.Magnitude));
+    return text;
+}
+
 QString PictureFileName(const std::optional<ShownChain>& shown)
 {
     QString name = QCoreApplication::translate("orbisk::Picture", "Zeigerdiagramm");

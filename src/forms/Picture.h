@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QStringList>
+
+#include <cstddef>
 #include <optional>
 
 #include <QString>
@@ -27,5 +30,14 @@ QString PictureCaption(const std::optional<ShownChain>& shown);
 
 // "Zeigerdiagramm-4-3-132.png"; without a chain "Zeigerdiagramm.png".
 QString PictureFileName(const std::optional<ShownChain>& shown);
+
+// What a screen reader is told of the diagram: "4 Zeiger der Länge 3,
+// Phasenwinkel 40°, Resultierende 8,64, Minimum", the labels shown last;
+// without a chain (after "Neu") the inputs alone.
+QString DiagramDescription(const ShownChain& shown, const QStringList& labels);
+
+// ... and of the graph: "Punkte im Graphen: 41; Intensität bei 40°: 74,65",
+// the intensity being the shown resultant's length squared.
+QString GraphDescription(std::size_t points, const ShownChain& shown);
 
 } // namespace orbisk

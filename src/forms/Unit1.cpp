@@ -156,6 +156,15 @@ void TForm1::refresh()
     if (mode == StepByStep || mode == WholeCurve)
         DrawPositionMarker(marker, ui->TrackBar1->value(), MarkerVariant::Refresh);
     DrawGraphScale(graph);
+    describePictures();
+}
+
+void TForm1::describePictures()
+{
+    if (!shown_)
+        return;
+    ui->PaintBox1->setAccessibleDescription(DiagramDescription(*shown_, {ui->Label7->text(), ui->Label9->text()}));
+    ui->PaintBox2->setAccessibleDescription(GraphDescription(graph_->points(), *shown_));
 }
 
 std::optional<QSize> TForm1::fittedDiagramBox() const
@@ -197,7 +206,7 @@ void TForm1::clearGraph()
     }
     DrawGraphScale(graph);
     ui->PaintBox3->erase();
-    DrawPositionMarker(ui->PaintBox3->canvas(), ui->TrackBar1->value(), MarkerVariant::Reset);
+    DrawPositionMarker(ui->PaintBox3->canvas(), ui->TrackBar1->value(), MarkerVariant::Reset);    describePictures();
 }
 
 void TForm1::askAngle()
@@ -239,6 +248,7 @@ void TForm1::sweep()
         drawIntensity(chain, angle);
         DrawGraphScale(graph);
     }
+    describePictures();
 }
 
 void TForm1::drawIntensity(const PhasorChain& chain, Extended angle)
@@ -253,6 +263,7 @@ void TForm1::drawIntensity(const PhasorChain& chain, Extended angle)
     graph_->prepare(scale, theory);
     DrawMaximumLine(graph, count, chain.Length, scale);
     PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
+    graph_->notePoint();
 }
 
 void TForm1::selectGraphMode()

@@ -81,6 +81,8 @@ signals:
 
 private:
     void refresh();
+    // For screen readers: what the diagram and the graph show now.
+    void describePictures();
     void reset();
     // The diagram's box while "Zeigerdiagramm einpassen" fits the chain into it.
     std::optional<QSize> fittedDiagramBox() const;

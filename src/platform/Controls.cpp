@@ -48,6 +48,12 @@ TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
     });
 }
 
+void TrackBar::moveAsUser(int position)
+{
+    setValue(position);
+    emit Change();
+}
+
 bool TrackBar::event(QEvent* event)
 {
     // Actions fire before the slider takes its new position; the change is

@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QSet>
 #include <QSlider>
@@ -46,6 +47,10 @@ class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget* parent = nullptr);
 
+    // Moves the slider as a user's movement does, change event included (a
+    // screen reader setting the value).
+    void moveAsUser(int position);
+
 signals:
     void Change();
 
@@ -58,6 +63,15 @@ private:
     // Keys whose press the slider got: a shortcut's key, released on the
     // slider, ends no key press of its own.
     QSet<int> keysDown_;
+};
+
+// An editable combo box as the toolkit has it; only what a screen reader is
+// told differs: its name is its accessible name, its text its value.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
 };
 
 // A titled group of radio buttons in one column. Its click event runs only

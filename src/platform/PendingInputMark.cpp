@@ -70,6 +70,8 @@ void PendingInputMark::update()
         return;
     pending_ = pending;
     box_->setToolTip(pending ? toolTip_ + u'\n' + hint_ : toolTip_);
+    // Not by colour alone: a screen reader says it too.
+    box_->setAccessibleDescription(pending ? hint_ : QString());
     if (pending) {
         tint();
     } else {
