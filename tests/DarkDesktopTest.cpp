@@ -27,6 +27,7 @@
 namespace orbisk {
 namespace {
 
+using testing::Contrast;
 using testing::Find;
 
 const QColor LightWindow(0xef, 0xef, 0xef);
@@ -131,19 +132,6 @@ TEST(PicturePalette, CanvasDrawsOnLightPaperWithBlackInkOnADarkBox)
             black += pixel == QColor(Qt::black) ? 1 : 0;
         }
     EXPECT_GT(black, 10);
-}
-
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QColor c)
-{
-    auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double Contrast(QColor a, QColor b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The phase angles' colour is lighter than the chain's black, told apart from
@@ -337,6 +325,34 @@ TEST(DarkDesktop, APaletteChangeTakesEffectWithTheNextDrawing)
 
 // The help window's white is for a light desktop; on a dark one it would
 // hold light text on white.
+// Measured from the palettes the windows really have, on the light and the
+// dark desktop. Text and black strokes reach 4.5:1; the red of the resultant
+// and of "Hauptmaximum" (large, bold) reaches the 3:1 of large text and
+// graphics, as the red they must be allows.
+TEST(DarkDesktop, TextsAndStrokesStandOutFromTheirBackground)
+{
+    for (const QPalette& palette : {QApplication::palette(), DarkPalette()}) {
+        const DesktopPalette desktop(palette);
+        testing::ShownMainWindow shown(QSize(1000, 700));
+        TForm1* form = shown.form.get();
+        const auto ink = [](QWidget* w, QPalette::ColorRole text, QPalette::ColorRole ground) {
+            // As the active window shows them; a disabled control's grey is exempt.
+            return Contrast(w->palette().color(QPalette::Active, text), w->palette().color(QPalette::Active, ground));
+        };
+        for (const char* name :
+             {"Label1", "Label3", "Label4", "Label5", "Label6", "Label8", "Label9", "CheckBox1", "RadioGroup1"})
+            EXPECT_GE(ink(Find<QWidget>(form, name), QPalette::WindowText, QPalette::Window), 4.5) << name;
+        for (const char* name : {"ComboBox1", "Edit3"})
+            EXPECT_GE(ink(Find<QWidget>(form, name), QPalette::Text, QPalette::Base), 4.5) << name;
+        EXPECT_GE(ink(Find<QWidget>(form, "Button2"), QPalette::ButtonText, QPalette::Button), 4.5);
+        const QColor paper = PictureColor(palette, QPalette::Window);
+        EXPECT_GE(Contrast(Qt::black, paper), 4.5) << "the chain and the frames";
+        EXPECT_GE(Contrast(TheoryColor, paper), 4.5) << "the theory curve";
+        EXPECT_GE(ink(Find<QWidget>(form, "Label7"), QPalette::WindowText, QPalette::Window), 3.0);
+        EXPECT_GE(Contrast(Qt::red, paper), 3.0) << "the resultant and the graph's points";
+    }
+}
+
 TEST(DarkDesktop, HelpAndInfoWindowsStayLegible)
 {
     const QPalette darkPalette = DarkPalette();

@@ -24,6 +24,7 @@
 namespace orbisk {
 namespace {
 
+using testing::Contrast;
 using testing::Find;
 
 const QString& Hint()
@@ -38,18 +39,6 @@ QColor FieldColour(QWidget* box)
 {
     const QImage shot = box->grab().toImage();
     return QColor(shot.pixel(shot.width() * 3 / 5, shot.height() / 2));
-}
-
-// WCAG contrast of two colours, 1 to 21.
-double Contrast(QColor a, QColor b)
-{
-    auto luminance = [](QColor c) {
-        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // The user's way of replacing a box's text: select all, type.

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -159,6 +161,17 @@ inline ::testing::AssertionResult MoveToRatio(QWidget& window, qreal ratio)
 }
 
 inline QColor PixelOf(PaintBox* box, int x, int y) { return QColor(box->image().pixel(x, y)); }
+
+// WCAG's contrast ratio of two colours, from 1 to 21.
+inline double Contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 inline bool IsBlack(QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; }
 inline bool IsRed(QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; }

@@ -56,7 +56,8 @@ TheoryCurve ComputeTheoryCurve(std::size_t vectors, Extended length, Extended pe
 // in a colour of their own. Sets its own pen and leaves it black, 1 pixel,
 // solid, as the axes did.
 void DrawTheoryCurve(Canvas& canvas, const TheoryCurve& curve);
-inline const QColor TheoryColor{0, 128, 0};
+// A green dark enough for 4.5:1 on the light picture paper.
+inline const QColor TheoryColor{0, 120, 0};
 
 // Whether every intensity from 0 up to the greatest has its row at this
 // scale; where not, the maximum line, the point and the theory curve raise
