@@ -55,6 +55,8 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     graph_ = std::make_unique<GraphPicture>(*ui->PaintBox2);
     // The count box makes its edit line itself; the description cannot name it.
     connect(ui->ComboBox1->lineEdit(), &QLineEdit::textEdited, this, &TForm1::InputChange);
+    // What the box asks for names its edit line too.
+    ui->ComboBox1->lineEdit()->setAccessibleName(ui->ComboBox1->accessibleName());
     connect(ui->ComboBox1->lineEdit(), &QLineEdit::returnPressed, this, &TForm1::InputEnter);
     ui->Label4->fitToText();
     // Plain F5 too, for desktops whose window manager keeps Strg+F5 for
