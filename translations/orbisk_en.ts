@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>&amp;Standard wiederherstellen</source>
-        <translation>Restore &amp;Defaults</translation>
+        <translation>Re&amp;store defaults</translation>
     </message>
     <message>
         <source>Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger; &quot;Ansicht → Winkel einzeichnen&quot; markiert an jedem Gelenk den Phasenwinkel φ</source>
