@@ -21,6 +21,11 @@ TForm4::TForm4(Form& main) : Form(nullptr), ui(std::make_unique<Ui::TForm4>()), 
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     ui->Label4->fitToText();
+    // Window managers that guard against focus stealing (metacity, mutter)
+    // leave the focus with the main window, shown just before; asked, they
+    // hand it over, so that the keys, Alt+F4 among them, reach the start
+    // screen.
+    connect(this, &Form::shown, this, [this] { activateWindow(); });
 }
 
 TForm4::~TForm4() = default;

@@ -125,10 +125,17 @@ check_start_screen() {
 
 # Presses Start; the start screen goes, the main window is maximised and
 # active. Sets MX MY (the main window's client area).
+# press_start RUN alt_f4: the same by Alt+F4, which gives exactly the
+# result of Start.
 press_start() {
-    local run=$1
-    click "$((WX_START + 277))" "$((WY_START + 236))"
-    check "$run: Start hides the start screen" poll 10000 unmapped "$START"
+    local run=$1 how=Start
+    if [ "${2:-}" = alt_f4 ]; then
+        how=Alt+F4
+        key alt+F4
+    else
+        click "$((WX_START + 277))" "$((WY_START + 236))"
+    fi
+    check "$run: $how hides the start screen" poll 10000 unmapped "$START"
     check "$run: the main window is maximised" poll 10000 maximised "$MAIN"
     check "$run: the main window is active" poll 5000 is_active "$MAIN"
     wgeom "$MAIN"
@@ -534,12 +541,13 @@ run_main_path() {
     launch "$run" "$dir" "$EXE"
     check_start_screen "$run" yes || return
     remember_start_position
-    activate "$START"
+    # Without any help from outside: the keys go to the start screen.
+    check "$run: the start screen has the focus" poll 5000 is_active "$START"
     key F5
     settle
     check "$run: F5 does nothing while the start screen is up" eval 'mapped "$START" && main_shrunk'
 
-    press_start "$run"
+    press_start "$run" alt_f4
     CX='' CY='' BX='' BY='' GX='' GY=''
     poll 5000 eval 'shot main && find_content'
     check "$run: the diagram box's frame is at 8,152 below a menu bar (${MENU_H:-?} px)" find_content || return
@@ -571,7 +579,27 @@ run_main_path() {
     key F5
     poll 5000 chain_shown 3
     check_restore "$run"
+    check_second_instance "$run" "$dir"
     quit_with_ctrl_q "$run" "$MAIN"
+}
+
+# While this instance runs, a second one started in DIR: its start screen
+# has the focus, and Alt+F4 there starts the second program and touches
+# nothing of the first.
+check_second_instance() {
+    local run=$1 dir=$2 first=$APP first_main=$MAIN first_start=$START
+    launch "$run-second" "$dir" "$EXE"
+    if find_windows; then
+        check "$run: with another instance running, the new start screen has the focus" poll 5000 is_active "$START"
+        key alt+F4
+        check "$run: ... Alt+F4 there hides it" poll 10000 unmapped "$START"
+        check "$run: ... and maximises its own main window" poll 10000 maximised "$MAIN"
+        check "$run: ... the first instance runs on" eval '! exited "$first" && mapped "$first_main"'
+        quit_with_ctrl_q "$run-second" "$MAIN"
+    else
+        fail "$run: a second instance shows its start screen"
+    fi
+    APP=$first MAIN=$first_main START=$first_start
 }
 
 # --- run 2: without the logo -------------------------------------------------
