@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <initializer_list>
 
 #include "forms/Unit1.h"
@@ -76,6 +78,29 @@ BENCHMARK(BM_RefreshPass)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMi
 BENCHMARK(BM_RefreshPassPhaseAngles)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshPassAllViewItems)->ArgName("ratio")->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshPassFittedDiagram)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// One step of the animation at "Schnell" (a tick every 11 ms), with every
+// "Ansicht" item on and six vectors, running round with "Wiederholen": the
+// slider's step and its refresh must fit in a frame at 60 Hz (16.7 ms).
+void BM_AnimationStepFastAllViewItems(benchmark::State& state)
+{
+    Window window(state);
+    SwitchOn(window.form, AllViewItems);
+    window.form.findChild<QComboBox*>("ComboBox1")->setEditText("6");
+    for (const char* name : {"Schnell1", "Wiederholen1", "Animation1"})
+        window.form.findChild<QAction*>(name)->trigger();
+    // The slowest single step, as every step counts, not the mean.
+    std::chrono::steady_clock::duration slowest{};
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        window.form.AnimationStep();
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - begin);
+    }
+    state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+    if (!window.form.findChild<QAction*>("Animation1")->isChecked())
+        state.SkipWithError("the animation stopped");
+}
+BENCHMARK(BM_AnimationStepFastAllViewItems)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The whole curve: 360 evaluations and 360 frames.
 void Sweep(benchmark::State& state, bool viewItems)

@@ -39,7 +39,7 @@ TEST(HelpTextsTest, BothTextsUseOnlyCarriageReturnsAndPlainCharacters)
     const Case cases[] = {
         {"help", HelpText(), 36},
         {"info", InfoText(), 8},
-        {"help window", window, 49},
+        {"help window", window, 53},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +140,8 @@ TEST(HelpTextsTest, HelpWindowAddsTheKeysAsAThirdParagraph)
     const QString paragraph = keys.join(u' ');
     for (const char* term : {"F1", "F10", "Alt", "\"Datei → Graph löschen\"", "\"Datei → Winkel eingeben...\" (Strg+E)",
                              "\"Ansicht → Winkel einzeichnen\" markiert an jedem Gelenk der Kette den Phasenwinkel φ",
-                             "(Strg+→)", "(Strg+←)", "(Strg+↑)", "(Strg+↓)"})
+                             "(Strg+→)", "(Strg+←)", "(Strg+↑)", "(Strg+↓)",
+                             "\"Winkel → Animation\" (F6)", "\"Wiederholen\"", "\"Langsam\"", "\"Schnell\""})
         EXPECT_TRUE(paragraph.contains(QString::fromUtf8(term))) << term;
 }
 

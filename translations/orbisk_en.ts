@@ -144,10 +144,6 @@
         <translation>Marks the phase angle φ at every joint of the chain, between the extension of one vector and the next — from the next refresh</translation>
     </message>
     <message>
-        <source>Winkel zwischen benachbarten Zeigern (Phasendifferenz), 0° bis 360° — wirkt sofort; Pfeiltasten 1°, Bild auf/ab 2°, Pos1/Ende 0°/360°; Strg+E: Winkel eingeben; Strg+→/Strg+←: nächstes/vorheriges Minimum, Strg+↑/Strg+↓: nächstes/vorheriges Maximum</source>
-        <translation>Angle between neighbouring vectors (phase difference), 0° to 360° — takes effect at once; arrow keys 1°, Page Up/Down 2°, Home/End 0°/360°; Ctrl+E: enter the angle; Ctrl+→/Ctrl+←: next/previous minimum, Ctrl+↑/Ctrl+↓: next/previous maximum</translation>
-    </message>
-    <message>
         <source>&amp;Winkel</source>
         <translation>&amp;Angle</translation>
     </message>
@@ -175,6 +171,54 @@
         <source>Maßstab und Ursprung nach Anzahl und Länge, so dass die ganze Kette bei jedem Winkel im Bild bleibt; unten rechts steht der Maßstab — ab dem nächsten Aktualisieren</source>
         <translation>Scale and origin by count and length, so that the whole chain stays in the picture at every angle; the scale is noted bottom right — from the next refresh</translation>
     </message>
+    <message>
+        <source>Zeigerdiagramm</source>
+        <translation type="unfinished">phasor-diagram</translation>
+    </message>
+    <message>
+        <source>Intensitätsgraph</source>
+        <translation>Intensity graph</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Länge der Vektoren</source>
+        <translation>Length of vectors</translation>
+    </message>
+    <message>
+        <source>Phasenwinkel</source>
+        <translation>Phase angle</translation>
+    </message>
+    <message>
+        <source>Winkel zwischen benachbarten Zeigern (Phasendifferenz), 0° bis 360° — wirkt sofort; Pfeiltasten 1°, Bild auf/ab 2°, Pos1/Ende 0°/360°; Strg+E: Winkel eingeben; Strg+→/Strg+←: nächstes/vorheriges Minimum, Strg+↑/Strg+↓: nächstes/vorheriges Maximum; F6: Animation</source>
+        <translation>Angle between neighbouring vectors (phase difference), 0° to 360° — takes effect at once; arrow keys 1°, Page Up/Down 2°, Home/End 0°/360°; Ctrl+E: enter the angle; Ctrl+→/Ctrl+←: next/previous minimum, Ctrl+↑/Ctrl+↓: next/previous maximum; F6: animation</translation>
+    </message>
+    <message>
+        <source>Anzahl der Vektoren</source>
+        <translation>Number of vectors</translation>
+    </message>
+    <message>
+        <source>&amp;Animation</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Repeat</translation>
+    </message>
+    <message>
+        <source>&amp;Langsam</source>
+        <translation>&amp;Slow</translation>
+    </message>
+    <message>
+        <source>M&amp;ittel</source>
+        <translation>&amp;Medium</translation>
+    </message>
+    <message>
+        <source>&amp;Schnell</source>
+        <translation>&amp;Fast</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -195,6 +239,17 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Logo von Orbisk</source>
+        <translation>Logo of Orbisk</translation>
+    </message>
+</context>
+<context>
+    <name>orbisk::Accessibility</name>
+    <message>
+        <source>%1 Grad</source>
+        <translation>%1 degrees</translation>
     </message>
 </context>
 <context>
@@ -393,8 +448,8 @@ Options:
 <context>
     <name>orbisk::HelpTexts</name>
     <message>
-        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,<byte value="xd"/>Alt mit dem unterstrichenen Buchstaben jedes Menü und<byte value="xd"/>jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur<byte value="xd"/>den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm<byte value="xd"/>bleiben. &quot;Datei → Winkel eingeben...&quot; (Strg+E) setzt<byte value="xd"/>den Winkel, wie der Schieberegler ihn setzt. &quot;Ansicht →<byte value="xd"/>Winkel einzeichnen&quot; markiert an jedem Gelenk der Kette<byte value="xd"/>den Phasenwinkel φ. Im Menü &quot;Winkel&quot; springt &quot;Nächstes<byte value="xd"/>Minimum&quot; (Strg+→) zum nächsten Winkel, an dem &quot;Minimum&quot;<byte value="xd"/>steht, &quot;Vorheriges Minimum&quot; (Strg+←) zurück; &quot;Nächstes<byte value="xd"/>Maximum&quot; (Strg+↑) und &quot;Vorheriges Maximum&quot; (Strg+↓)<byte value="xd"/>ebenso zum Maximum.</source>
-        <translation>Keyboard: F1 is &quot;Help → Help&quot;, F10 opens &quot;File&quot;, Alt<byte value="xd"/>with the underlined letter opens any menu and chooses<byte value="xd"/>any command in it. &quot;File → Clear graph&quot; clears only the<byte value="xd"/>graph; count, length, angle and phasor diagram stay.<byte value="xd"/>&quot;File → Enter angle...&quot; (Ctrl+E) sets the angle as the<byte value="xd"/>slider sets it. &quot;View → Mark angles&quot; marks the phase<byte value="xd"/>angle φ at every joint of the chain. In the menu &quot;Angle&quot;,<byte value="xd"/>&quot;Next minimum&quot; (Ctrl+→) jumps to the next angle where<byte value="xd"/>&quot;Minimum&quot; is shown, &quot;Previous minimum&quot; (Ctrl+←) back;<byte value="xd"/>&quot;Next maximum&quot; (Ctrl+↑) and &quot;Previous maximum&quot; (Ctrl+↓)<byte value="xd"/>jump to a maximum the same way.</translation>
+        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,<byte value="xd"/>Alt mit dem unterstrichenen Buchstaben jedes Menü und<byte value="xd"/>jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur<byte value="xd"/>den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm<byte value="xd"/>bleiben. &quot;Datei → Winkel eingeben...&quot; (Strg+E) setzt<byte value="xd"/>den Winkel, wie der Schieberegler ihn setzt. &quot;Ansicht →<byte value="xd"/>Winkel einzeichnen&quot; markiert an jedem Gelenk der Kette<byte value="xd"/>den Phasenwinkel φ. Im Menü &quot;Winkel&quot; springt &quot;Nächstes<byte value="xd"/>Minimum&quot; (Strg+→) zum nächsten Winkel, an dem &quot;Minimum&quot;<byte value="xd"/>steht, &quot;Vorheriges Minimum&quot; (Strg+←) zurück; &quot;Nächstes<byte value="xd"/>Maximum&quot; (Strg+↑) und &quot;Vorheriges Maximum&quot; (Strg+↓)<byte value="xd"/>ebenso zum Maximum. &quot;Winkel → Animation&quot; (F6) lässt den<byte value="xd"/>Winkel in Schritten von 1° bis 360° laufen, mit<byte value="xd"/>&quot;Wiederholen&quot; immer wieder ab 0°, &quot;Langsam&quot;, &quot;Mittel&quot;<byte value="xd"/>oder &quot;Schnell&quot;; eine Taste am Regler, &quot;Neu&quot; oder F6<byte value="xd"/>hält sie an.</source>
+        <translation>Keyboard: F1 is &quot;Help → Help&quot;, F10 opens &quot;File&quot;, Alt<byte value="xd"/>with the underlined letter opens any menu and chooses<byte value="xd"/>any command in it. &quot;File → Clear graph&quot; clears only the<byte value="xd"/>graph; count, length, angle and phasor diagram stay.<byte value="xd"/>&quot;File → Enter angle...&quot; (Ctrl+E) sets the angle as the<byte value="xd"/>slider sets it. &quot;View → Mark angles&quot; marks the phase<byte value="xd"/>angle φ at every joint of the chain. In the menu &quot;Angle&quot;,<byte value="xd"/>&quot;Next minimum&quot; (Ctrl+→) jumps to the next angle where<byte value="xd"/>&quot;Minimum&quot; is shown, &quot;Previous minimum&quot; (Ctrl+←) back;<byte value="xd"/>&quot;Next maximum&quot; (Ctrl+↑) and &quot;Previous maximum&quot; (Ctrl+↓)<byte value="xd"/>jump to a maximum the same way. &quot;Angle → Animation&quot; (F6)<byte value="xd"/>lets the angle run up in steps of 1° to 360°, with<byte value="xd"/>&quot;Repeat&quot; again and again from 0°, &quot;Slow&quot;, &quot;Medium&quot;<byte value="xd"/>or &quot;Fast&quot;; a key on the slider, &quot;New&quot; or F6 stops it.</translation>
     </message>
 </context>
 <context>
@@ -440,6 +495,22 @@ Options:
     <message>
         <source>Zeigerdiagramm</source>
         <translation>phasor-diagram</translation>
+    </message>
+    <message>
+        <source>%1 Zeiger der Länge %2, Phasenwinkel %3°</source>
+        <translation>%1 vectors of length %2, phase angle %3°</translation>
+    </message>
+    <message>
+        <source>, Resultierende %1</source>
+        <translation>, resultant %1</translation>
+    </message>
+    <message>
+        <source>Punkte im Graphen: %1</source>
+        <translation>Points in the graph: %1</translation>
+    </message>
+    <message>
+        <source>; Intensität bei %1°: %2</source>
+        <translation>; intensity at %1°: %2</translation>
     </message>
 </context>
 <context>

@@ -82,7 +82,11 @@ std::string HelpWindowText()
         "Minimum\" (Strg+→) zum nächsten Winkel, an dem \"Minimum\"\r"
         "steht, \"Vorheriges Minimum\" (Strg+←) zurück; \"Nächstes\r"
         "Maximum\" (Strg+↑) und \"Vorheriges Maximum\" (Strg+↓)\r"
-        "ebenso zum Maximum.");
+        "ebenso zum Maximum. \"Winkel → Animation\" (F6) lässt den\r"
+        "Winkel in Schritten von 1° bis 360° laufen, mit\r"
+        "\"Wiederholen\" immer wieder ab 0°, \"Langsam\", \"Mittel\"\r"
+        "oder \"Schnell\"; eine Taste am Regler, \"Neu\" oder F6\r"
+        "hält sie an.");
     return std::string(HelpText()) + "\r\r" + keys.toStdString();
 }
 

@@ -22,6 +22,8 @@
 #include "platform/WholeNumberDialog.h"
 #include "platform/WidgetPicture.h"
 
+#include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -71,6 +73,12 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
          std::initializer_list<QWidget*>{ui->Label6, ui->Label7, ui->Label8, ui->Label9, ui->CheckBox1})
         UsePicturePalette(onPicture);
     ui->PaintBox1->setColumnsOutside(DiagramFrameInset);
+    auto* tempo = new QActionGroup(this);
+    for (QAction* speed : {ui->Langsam1, ui->Mittel1, ui->Schnell1})
+        tempo->addAction(speed);
+    setAnimationClock(std::make_unique<TimerClock>());
+    // A key or a press on the slider is the user taking the angle back.
+    ui->TrackBar1->installEventFilter(this);
     pending_ = std::make_unique<PendingInputs>(ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->Edit3,
                                                FromUtf8(PendingInputHint()));
     // Last: every item of "Ansicht" is built by now, in its plain state.
@@ -82,6 +90,14 @@ TForm1::~TForm1() = default;
 namespace {
 QString MagnitudeCaption() { return TForm1::tr("Der Betrag der Resultierenden ist:"); }
 } // namespace
+
+void TForm1::setAnimationClock(std::unique_ptr<StepClock> clock)
+{
+    if (animation_)
+        stopAnimation();
+    animation_ = std::move(clock);
+    animation_->onTick([this] { AnimationStep(); });
+}
 
 void TForm1::setInfoWindows(QWidget* help, QWidget* info)
 {
@@ -106,6 +122,18 @@ void TForm1::NaechstesMinimum1Click() { Guarded([this] { jump(Situation::Minimum
 void TForm1::VorherigesMinimum1Click() { Guarded([this] { jump(Situation::Minimum, -1); }); }
 void TForm1::NaechstesMaximum1Click() { Guarded([this] { jump(Situation::Maximum, +1); }); }
 void TForm1::VorherigesMaximum1Click() { Guarded([this] { jump(Situation::Maximum, -1); }); }
+void TForm1::Animation1Click()
+{
+    Guarded([this] { ui->Animation1->isChecked() ? startAnimation() : stopAnimation(); });
+}
+void TForm1::AnimationStep() { Guarded([this] { animationStep(); }); }
+void TForm1::Tempo1Click()
+{
+    Guarded([this] {
+        if (animation_->running())
+            animation_->start(animationInterval());
+    });
+}
 void TForm1::MenueTaste1Click()
 {
     Guarded([this] { ui->MainMenu1->setActiveAction(ui->Datei1->menuAction()); });
@@ -178,6 +206,7 @@ std::optional<QSize> TForm1::fittedDiagramBox() const
 
 void TForm1::reset()
 {
+    stopAnimation();
     Canvas& diagram = ui->PaintBox1->canvas();
     ui->PaintBox1->erase();
     diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
@@ -213,6 +242,7 @@ void TForm1::clearGraph()
 
 void TForm1::askAngle()
 {
+    stopAnimation();
     const std::optional<int> angle =
         AskWholeNumber(this, tr("Winkel eingeben"), tr("Winkel zwischen benachbarten Zeigern, 0° bis 360°:"),
                        ui->TrackBar1->value(), ui->TrackBar1->minimum(), ui->TrackBar1->maximum(), QString(QChar(0x00B0)));
@@ -222,6 +252,7 @@ void TForm1::askAngle()
 
 void TForm1::jump(Situation wanted, int step)
 {
+    stopAnimation();
     // The count and length as the refresh will read them, corrections and
     // errors included, but nothing written into the window before the move.
     CopiedInputs texts(CountText(), LengthText(), AnglePosition());
@@ -230,6 +261,65 @@ void TForm1::jump(Situation wanted, int step)
     if (const std::optional<int> angle =
             NextAngleShowing(wanted, inputs.Count, inputs.Length, ui->TrackBar1->value(), step, shown))
         moveAngleTo(*angle);
+}
+
+std::chrono::milliseconds TForm1::animationInterval() const
+{
+    using std::chrono::milliseconds;
+    if (ui->Langsam1->isChecked())
+        return milliseconds(100);
+    if (ui->Schnell1->isChecked())
+        return milliseconds(11);
+    return milliseconds(33);
+}
+
+void TForm1::startAnimation()
+{
+    animationFromEnd_ = ui->TrackBar1->value() >= ui->TrackBar1->maximum();
+    ui->Animation1->setChecked(true);
+    animation_->start(animationInterval());
+}
+
+void TForm1::stopAnimation()
+{
+    animation_->stop();
+    ui->Animation1->setChecked(false);
+}
+
+void TForm1::animationStep()
+{
+    // A modal box or dialog has the user's attention: the run ends there.
+    if (QApplication::activeModalWidget()) {
+        stopAnimation();
+        return;
+    }
+    const int end = ui->TrackBar1->maximum();
+    int next = ui->TrackBar1->value() + 1;
+    if (next > end) {
+        if (!animationFromEnd_ && !ui->Wiederholen1->isChecked()) {
+            stopAnimation();
+            return;
+        }
+        next = ui->TrackBar1->minimum();
+    }
+    animationFromEnd_ = false;
+    try {
+        moveAngleTo(next);
+    } catch (...) {
+        // Stopped before the box comes up: one box, not one per tick.
+        stopAnimation();
+        throw;
+    }
+    if (next == end && !ui->Wiederholen1->isChecked())
+        stopAnimation();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->TrackBar1 && animation_ && animation_->running() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        stopAnimation();
+    return Form::eventFilter(watched, event);
 }
 
 void TForm1::moveAngleTo(int angle)
@@ -270,6 +360,7 @@ void TForm1::drawIntensity(const PhasorChain& chain, Extended angle)
 
 void TForm1::selectGraphMode()
 {
+    stopAnimation();
     const int mode = ui->RadioGroup1->itemIndex();
     if (mode == StepByStep || mode == WholeCurve) {
         ui->Button2->setEnabled(mode == WholeCurve);

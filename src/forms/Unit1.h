@@ -10,6 +10,7 @@
 #include "model/Jumps.h"
 #include "model/PhasorChain.h"
 #include "platform/Form.h"
+#include "platform/StepClock.h"
 
 namespace Ui {
 class TForm1;
@@ -30,6 +31,9 @@ class TForm1 : public Form, private InputControls {
 public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // What paces the animation; the window's own is a timer.
+    void setAnimationClock(std::unique_ptr<StepClock> clock);
 
     // The help and info windows, which the menu "Hilfe" shows.
     void setInfoWindows(QWidget* help, QWidget* info);
@@ -63,6 +67,13 @@ public slots:
     void VorherigesMinimum1Click();
     void NaechstesMaximum1Click();
     void VorherigesMaximum1Click();
+    // "Animation" on: the angle runs up by 1° per tick of the clock, each
+    // step one step of the slider; off, or any stop, ends the run.
+    void Animation1Click();
+    // A tick of the animation's clock.
+    void AnimationStep();
+    // "Langsam", "Mittel", "Schnell": about 10, 30 and 90° per second.
+    void Tempo1Click();
     // F10: opens the first menu, as desktops do.
     void MenueTaste1Click();
     // Typing into or picking from the count box, typing into the length box,
@@ -89,6 +100,11 @@ private:
     void clearGraph();
     void askAngle();
     void jump(Situation wanted, int step);
+    void startAnimation();
+    void stopAnimation();
+    void animationStep();
+    std::chrono::milliseconds animationInterval() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The slider put at the angle and one refresh, as one step of the user.
     void moveAngleTo(int angle);
     void sweep();
@@ -113,6 +129,9 @@ private:
     QString pictureFolder_;
     // Marks a count or length not yet taken over.
     std::unique_ptr<PendingInputs> pending_;
+    std::unique_ptr<StepClock> animation_;
+    // The first step of a run started at 360° goes back to 0°.
+    bool animationFromEnd_ = false;
     // What the intensity graph shows: its scale and theory curve.
     std::unique_ptr<GraphPicture> graph_;
     // Owned by the menu "Ansicht".
