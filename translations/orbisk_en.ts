@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Zeigerdiagramm</source>
-        <translation type="unfinished">phasor-diagram</translation>
+        <translation>Phasor diagram</translation>
     </message>
     <message>
         <source>Intensitätsgraph</source>
