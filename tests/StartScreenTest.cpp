@@ -1,10 +1,12 @@
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -234,6 +236,42 @@ TEST_F(StartScreen, ShowsTheLogoAndShrinksTheDisabledMainWindow)
     EXPECT_EQ(shot.pixel(at + QPoint(21, 10)), white);
     EXPECT_EQ(shot.pixel(at + QPoint(20, 11)), white);
     EXPECT_EQ(darkPixelsInTheMiddle(), 0);
+}
+
+// A Wayland compositor places windows itself: the shrunk main window would
+// stand beside the start screen. It waits hidden instead, with the logo or
+// without, and Start brings it up as everywhere. Runs under a compositor
+// of its own (tests/wayland_test.sh); skipped on other platforms.
+TEST_F(StartScreen, OnWaylandTheMainWindowWaitsHiddenUntilStart)
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        GTEST_SKIP() << "needs a Wayland compositor: tests/wayland_test.sh";
+    for (const bool withLogo : {true, false}) {
+        SCOPED_TRACE(withLogo ? "with the logo" : "without the logo");
+        QFile::remove("logo.bmp");
+        if (withLogo)
+            WriteBitmap("logo.bmp", Logo());
+        errors.boxes.clear();
+        startUp();
+        // Weston without a screen has no keyboard and activates nothing: the
+        // activation's handler runs here.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return start->windowHandle() && start->windowHandle()->isExposed(); }, 5000));
+        if (logos->count() == 0)
+            start->Button1Click();
+        EXPECT_EQ(logos->count(), 1);
+        EXPECT_EQ(errors.boxes.size(), withLogo ? 0u : 1u);
+        EXPECT_TRUE(start->isVisible());
+        EXPECT_FALSE(main->isVisible()) << "not beside the start screen";
+        EXPECT_FALSE(main->isEnabled());
+        QTest::qWait(200);
+        EXPECT_FALSE(main->isVisible()) << "and it stays away";
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return main->isVisible() && main->isMaximized(); }, 5000));
+        EXPECT_TRUE(main->isEnabled());
+        EXPECT_FALSE(start->isVisible());
+        shutDown();
+    }
 }
 
 // The ways the start screen goes away.

@@ -6,6 +6,9 @@
 
 #include <QThread>
 
+#include <utility>
+
+#include "platform/Desktop.h"
 #include "platform/Guard.h"
 
 namespace orbisk {
@@ -37,6 +40,13 @@ void TForm4::showLogo()
 {
     emit showingLogo();
     main_.setEnabled(false);
+    // Where the window system places windows itself, the shrunk main window
+    // would stand beside the start screen instead of behind it: it is
+    // hidden until the start screen goes, also when the logo fails.
+    if (WindowSystemPlacesWindows() && main_.isVisible()) {
+        mainHidden_ = true;
+        main_.hide();
+    }
     ui->DBImage1->loadFromFile(QStringLiteral("logo.bmp"));
     // Blocking on purpose: nothing is painted or handled meanwhile.
     QThread::msleep(30);
@@ -50,7 +60,8 @@ void TForm4::startProgram()
     main_.setEnabled(true);
     // At the end of the program the main window is closed already; it must
     // not come back for the moment before it is destroyed.
-    if (main_.isVisible())
+    const bool hidden = std::exchange(mainHidden_, false);
+    if (hidden || main_.isVisible())
         main_.maximize();
     hide();
 }

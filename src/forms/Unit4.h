@@ -37,6 +37,7 @@ private:
 
     std::unique_ptr<Ui::TForm4> ui;
     Form& main_;
+    bool mainHidden_ = false;
 };
 
 } // namespace orbisk

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 namespace orbisk {
@@ -16,5 +17,7 @@ bool CurrentDesktopIs(std::string_view name)
             return true;
     return false;
 }
+
+bool WindowSystemPlacesWindows() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
 } // namespace orbisk

@@ -10,4 +10,8 @@ namespace orbisk {
 // (in any case).
 bool CurrentDesktopIs(std::string_view name);
 
+// Whether the window system places windows itself, whatever position the
+// program asks for: a Wayland compositor does.
+bool WindowSystemPlacesWindows();
+
 } // namespace orbisk
