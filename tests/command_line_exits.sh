@@ -55,8 +55,10 @@ expect "usage error: the usage" grep -q '^Aufruf: orbisk \[Optionen\]$' "$TMP/er
 # WAYLAND_DISPLAY, status 1, no abort (134) and no core; the toolkit's
 # English messages are held back. Also from the zoom's probe, and with a
 # display that is named but not there.
+# A login without a desktop still has its runtime folder.
 run_without_display() {
-    env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 "$@" >"$TMP/out" 2>"$TMP/err"
+    mkdir -p "$TMP/runtime" && chmod 700 "$TMP/runtime"
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$TMP/runtime" LANG=C.UTF-8 "$@" >"$TMP/out" 2>"$TMP/err"
     STATUS=$?
     OUT=$(cat "$TMP/out")
     ERR=$(cat "$TMP/err")
