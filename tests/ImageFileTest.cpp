@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cerrno>
-#include <csignal>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "core/Error.h"
 #include "platform/ImageFile.h"
+#include "FileTesting.h"
 #include "WindowTesting.h"
 
 namespace orbisk {
@@ -153,28 +151,7 @@ TEST(ImageFile, AFileThatCannotBeWrittenLeavesNothingAndSaysWhy)
     EXPECT_FALSE(QFileInfo::exists("/sys/bild.png"));
 }
 
-// A disk that fills up while the picture is written: the file size limit
-// fails the writes the same way, also for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 TEST(ImageFile, AWriteThatFailsHalfwayKeepsTheOldFileAndLeavesNoPart)
 {

@@ -14,6 +14,7 @@
 #include "forms/Picture.h"
 #include "platform/ImageFile.h"
 #include "platform/WidgetPicture.h"
+#include "FileTesting.h"
 #include "MainWindowControls.h"
 
 namespace orbisk {
@@ -23,19 +24,7 @@ using testing::Find;
 
 enum GraphMode { StepByStep = 0, WholeCurve = 1, NoGraph = 2 };
 
-// Answers the save dialog at once with a set path and keeps what it was
-// offered.
-struct SaveAnswer {
-    explicit SaveAnswer(QString answer) : path(std::move(answer)) {}
-    QString path;
-    QStringList offered;
-
-private:
-    SaveFileChooserScope scope_{[this](QWidget*, const QString& suggested) {
-        offered.push_back(suggested);
-        return path;
-    }};
-};
+using testing::SaveAnswer;
 
 QStringList Entries(const QString& folder)
 {

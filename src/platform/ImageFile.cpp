@@ -52,15 +52,15 @@ NestedScopes<SaveFileChooser>& Choosers()
 
 // Qt's save dialog, with our ending added before the dialog looks for a
 // file to replace: its own question then covers the name we really write.
-class ImageSaveDialog : public QFileDialog {
+class EndingSaveDialog : public QFileDialog {
 public:
-    using QFileDialog::QFileDialog;
+    EndingSaveDialog(QWidget* parent, const SaveFileKind& kind) : QFileDialog(parent, kind.Caption), kind_(kind) {}
 
     void accept() override
     {
         const QStringList files = selectedFiles();
         if (files.size() == 1 && !QFileInfo(files.front()).isDir()) {
-            const QString named = WithImageEnding(files.front());
+            const QString named = kind_.WithEnding(files.front());
             if (named != files.front()) {
                 // The dialog leaves a focused name box as typed.
                 QWidget* typing = focusWidget();
@@ -75,18 +75,20 @@ public:
         }
         QFileDialog::accept();
     }
+
+private:
+    const SaveFileKind& kind_;
 };
 
-QString AskWithDialog(QWidget* parent, const QString& suggestedPath)
+QString AskWithDialog(QWidget* parent, const QString& suggestedPath, const SaveFileKind& kind)
 {
-    ImageSaveDialog dialog(parent, QCoreApplication::translate("orbisk::ImageFile", "Bild speichern"));
+    EndingSaveDialog dialog(parent, kind);
     // Qt's own dialog, translated like the other standard dialogs, the same
     // on every desktop.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QCoreApplication::translate("orbisk::ImageFile", "Bilder (*.png *.jpg *.jpeg *.bmp)"),
-                           QCoreApplication::translate("orbisk::ImageFile", "Alle Dateien (*)")});
+    dialog.setNameFilters(kind.Filters);
     dialog.selectFile(suggestedPath);
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -139,10 +141,6 @@ void SaveImageFile(const QImage& image, const QString& fileName)
     if (!format)
         CannotSave(fileName,
                    QCoreApplication::translate("orbisk::Error", "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"));
-    // Renaming the finished file onto a folder would fail only at the end.
-    if (QFileInfo(fileName).isDir())
-        CannotSave(fileName, FileErrorReason(qt_error_string(EISDIR)));
-
     // Encoded first and written in one go: the writers of some formats
     // write through a stream that keeps a failed write's error but drops
     // its reason, so a full disk would read "unknown error".
@@ -154,6 +152,14 @@ void SaveImageFile(const QImage& image, const QString& fileName)
     if (!image.save(&buffer, format, quality))
         CannotSave(fileName,
                    QCoreApplication::translate("orbisk::Error", "das Bild kann nicht als %1 geschrieben werden").arg(QString::fromLatin1(format)));
+    SaveFileData(fileName, encoded);
+}
+
+void SaveFileData(const QString& fileName, const QByteArray& encoded)
+{
+    // Renaming the finished file onto a folder would fail only at the end.
+    if (QFileInfo(fileName).isDir())
+        CannotSave(fileName, FileErrorReason(qt_error_string(EISDIR)));
 
     QSaveFile file(fileName);
     // Unbuffered: a flush cut short would drop the reason too.
@@ -198,9 +204,19 @@ SaveFileChooserScope::~SaveFileChooserScope()
     Choosers().remove(this);
 }
 
-QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath)
+SaveFileKind PictureFiles()
 {
-    return Choosers().innermostOr(AskWithDialog)(parent, suggestedPath);
+    return {QCoreApplication::translate("orbisk::ImageFile", "Bild speichern"),
+            {QCoreApplication::translate("orbisk::ImageFile", "Bilder (*.png *.jpg *.jpeg *.bmp)"),
+             QCoreApplication::translate("orbisk::ImageFile", "Alle Dateien (*)")},
+            WithImageEnding};
+}
+
+QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath, const SaveFileKind& kind)
+{
+    return Choosers().innermostOr([&kind](QWidget* owner, const QString& path) {
+        return AskWithDialog(owner, path, kind);
+    })(parent, suggestedPath);
 }
 
 } // namespace orbisk

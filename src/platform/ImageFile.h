@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
+class QByteArray;
 class QWidget;
 
 namespace orbisk {
@@ -18,6 +20,10 @@ QString WithImageEnding(const QString& fileName);
 // target, renamed over it only when everything was written. Raises an Error
 // naming the file and the reason in German; nothing is left behind then.
 void SaveImageFile(const QImage& image, const QString& fileName);
+
+// Writes data whole or not at all, as SaveImageFile writes a picture, with
+// the same errors.
+void SaveFileData(const QString& fileName, const QByteArray& data);
 
 // The German reason for a system error text as Qt reports it
 // (qt_error_string of errno); texts we have no words for are passed on.
@@ -33,6 +39,18 @@ QString PicturesFolder();
 // at once, for as long as a scope lives.
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedPath)>;
 
+// What the dialog offers: its caption, its filters, and the name as saved
+// for a name as typed (the dialog's question about replacing a file covers
+// that name).
+struct SaveFileKind {
+    QString Caption;
+    QStringList Filters;
+    std::function<QString(const QString& typed)> WithEnding;
+};
+
+// Pictures: PNG, JPEG and BMP, with WithImageEnding.
+SaveFileKind PictureFiles();
+
 // Scopes nest: the innermost living one answers, whatever order they end
 // in. An empty chooser is refused at once, naming this class.
 class SaveFileChooserScope {
@@ -43,6 +61,6 @@ public:
     SaveFileChooserScope& operator=(const SaveFileChooserScope&) = delete;
 };
 
-QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath);
+QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath, const SaveFileKind& kind = PictureFiles());
 
 } // namespace orbisk
