@@ -1,5 +1,6 @@
 #include "model/Theory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,6 +27,14 @@ Extended GreatestIntensity(Extended count, Extended length)
 Extended MinimumAngle(std::size_t k, std::size_t vectors)
 {
     return static_cast<Extended>(k) * 360 / static_cast<Extended>(vectors);
+}
+
+Extended RelativeIntensity(Extended intensity, std::size_t vectors, Extended length)
+{
+    const Extended greatest = GreatestIntensity(static_cast<Extended>(vectors), length);
+    if (!(greatest > 0) || !std::isfinite(greatest))
+        return 0;
+    return std::clamp(intensity / greatest, Extended(0), Extended(1));
 }
 
 } // namespace orbisk

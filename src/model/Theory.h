@@ -18,4 +18,8 @@ Extended GreatestIntensity(Extended count, Extended length);
 // The angle of the k-th minimum, k = 1 .. vectors - 1: k x 360 / vectors.
 Extended MinimumAngle(std::size_t k, std::size_t vectors);
 
+// I / Imax for `vectors` vectors of the given length, held to 0 .. 1; 0 where
+// Imax is 0 or beyond the extended range.
+Extended RelativeIntensity(Extended intensity, std::size_t vectors, Extended length);
+
 } // namespace orbisk
