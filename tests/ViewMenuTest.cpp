@@ -46,10 +46,13 @@ TEST_F(ViewMenu, HasItemsThatAreOffAndRunNothing)
     const char* const texts[] = {"Theoriekurve", "Graph an das Maximum anpassen", "Zeigerdiagramm einpassen",
                                  "Pfeilspitzen", "Winkel einzeichnen", "Bei Eingabe aktualisieren"};
     constexpr int Items = 6;
-    // The switches first, then "Standard wiederherstellen" after a separator.
-    ASSERT_EQ(menu->actions().size(), Items + 2);
+    // The switches first; after a separator the large graph's window, after
+    // another "Standard wiederherstellen".
+    ASSERT_EQ(menu->actions().size(), Items + 4);
     EXPECT_TRUE(menu->actions()[Items]->isSeparator());
-    EXPECT_EQ(menu->actions()[Items + 1], item("Standard1"));
+    EXPECT_EQ(menu->actions()[Items + 1], item("GrosserGraph1"));
+    EXPECT_TRUE(menu->actions()[Items + 2]->isSeparator());
+    EXPECT_EQ(menu->actions()[Items + 3], item("Standard1"));
     QSignalSpy refreshes(form.get(), &TForm1::refreshing);
     const QImage before = diagram->image();
     for (int i = 0; i < Items; ++i) {

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>LargeGraph</name>
+    <message>
+        <source>Phasenwinkel φ in °</source>
+        <translation>phase angle φ in °</translation>
+    </message>
+    <message>
+        <source>relative Intensität I / Imax</source>
+        <translation>relative intensity I / Imax</translation>
+    </message>
+    <message>
+        <source>Intensität I</source>
+        <translation>intensity I</translation>
+    </message>
+    <message>
+        <source>Schirmbild</source>
+        <translation>Screen</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Anzahl der Vektoren:</source>
@@ -219,6 +238,14 @@
         <source>&amp;Schnell</source>
         <translation>&amp;Fast</translation>
     </message>
+    <message>
+        <source>G&amp;roßer Graph</source>
+        <translation>La&amp;rge graph</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -243,6 +270,81 @@
     <message>
         <source>Logo von Orbisk</source>
         <translation>Logo of Orbisk</translation>
+    </message>
+</context>
+<context>
+    <name>TGraphWindow</name>
+    <message>
+        <source>Großer Graph</source>
+        <translation>Large graph</translation>
+    </message>
+    <message>
+        <source>normiert</source>
+        <translation>normalised</translation>
+    </message>
+    <message>
+        <source>Jede Kurve als I/Imax ihrer eigenen Anzahl und Länge</source>
+        <translation>Each curve as I/Imax of its own number and length</translation>
+    </message>
+    <message>
+        <source>Kurven löschen</source>
+        <translation>Clear curves</translation>
+    </message>
+    <message>
+        <source>Löscht die Kurven dieses Fensters; der kleine Graph bleibt</source>
+        <translation>Clears the curves of this window; the small graph stays</translation>
+    </message>
+    <message>
+        <source>Klicken oder ziehen: stellt den Winkel ein</source>
+        <translation>Click or drag: sets the angle</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Bild &amp;kopieren</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>&amp;Bild speichern...</source>
+        <translation>Save &amp;picture...</translation>
+    </message>
+    <message>
+        <source>&amp;Daten speichern...</source>
+        <translation>Save &amp;data...</translation>
+    </message>
+    <message>
+        <source>Kurven &amp;löschen</source>
+        <translation>C&amp;lear curves</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.svg)</source>
+        <translation>Pictures (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Daten speichern</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Intensitätskurven</source>
+        <translation>Intensity curves</translation>
+    </message>
+    <message>
+        <source>die Grafik kann nicht als SVG geschrieben werden</source>
+        <translation>the graphic cannot be written as SVG</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 
 #include "BuildInfo.h"
 #include "app/Language.h"
+#include "forms/GraphWindow.h"
 #include "forms/Unit1.h"
 #include "forms/Unit2.h"
 #include "forms/Unit3.h"
@@ -37,6 +38,7 @@ Windows::~Windows()
 {
     // The start screen acts on the main window, which outlives it.
     Destroy(Form4);
+    Destroy(Graph);
     Destroy(Form3);
     Destroy(Form2);
     Destroy(Form1);
@@ -85,6 +87,9 @@ std::unique_ptr<Windows> CreateWindows(const StartOptions& options)
     windows->Form2->setOwner(windows->Form1.get());
     windows->Form3->setOwner(windows->Form1.get());
     windows->Form1->setInfoWindows(windows->Form2.get(), windows->Form3.get());
+    windows->Graph = std::make_unique<TGraphWindow>();
+    windows->Graph->setOwner(windows->Form1.get());
+    windows->Form1->setGraphWindow(windows->Graph.get());
     windows->Form4 = std::make_unique<TForm4>(*windows->Form1);
     windows->Form4->show();
     return windows;

@@ -12,6 +12,7 @@ class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
+class TGraphWindow;
 
 // The program's windows in creation order. Destroying them runs each
 // window's destroyed event, the last created first.
@@ -22,6 +23,7 @@ struct Windows {
     std::unique_ptr<TForm2> Form2; // help
     std::unique_ptr<TForm3> Form3; // info
     std::unique_ptr<TForm4> Form4; // start screen
+    std::unique_ptr<TGraphWindow> Graph; // "Großer Graph", hidden until asked for
 
     Windows();
     ~Windows();

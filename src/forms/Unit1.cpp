@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "drawing/IntensityGraph.h"
 #include "drawing/PhasorDiagram.h"
+#include "forms/GraphWindow.h"
 #include "forms/HelpTexts.h"
 #include "forms/PendingInput.h"
 #include "forms/TypedRefresh.h"
@@ -107,6 +108,19 @@ void TForm1::setInfoWindows(QWidget* help, QWidget* info)
 
 QString TForm1::pictureFolder() const { return pictureFolder_.isEmpty() ? PicturesFolder() : pictureFolder_; }
 
+void TForm1::setGraphWindow(TGraphWindow* graph)
+{
+    graphWindow_ = graph;
+    connect(this, &TForm1::pointPlotted, graph, &TGraphWindow::addPoint);
+    connect(this, &TForm1::graphCleared, graph, &TGraphWindow::clearCurves);
+    connect(this, &TForm1::chainShown, graph, &TGraphWindow::showChain);
+    connect(ui->Theoriekurve1, &QAction::toggled, graph, &TGraphWindow::setTheory);
+    graph->setTheory(ui->Theoriekurve1->isChecked());
+    connect(graph, &TGraphWindow::angleChosen, ui->TrackBar1, &TrackBar::moveAsUser);
+    connect(graph, &Form::shown, ui->GrosserGraph1, [this] { ui->GrosserGraph1->setChecked(true); });
+    connect(graph, &Form::hidden, ui->GrosserGraph1, [this] { ui->GrosserGraph1->setChecked(false); });
+}
+
 void TForm1::Button1click() { Guarded([this] { refresh(); }); }
 void TForm1::Neu1Click() { Guarded([this] { reset(); }); }
 void TForm1::Ende1Click() { Guarded([this] { close(); }); }
@@ -137,6 +151,18 @@ void TForm1::Tempo1Click()
 void TForm1::MenueTaste1Click()
 {
     Guarded([this] { ui->MainMenu1->setActiveAction(ui->Datei1->menuAction()); });
+}
+
+void TForm1::GrosserGraph1Click()
+{
+    Guarded([this] {
+        if (!graphWindow_)
+            return;
+        if (ui->GrosserGraph1->isChecked())
+            ShowWindow(graphWindow_);
+        else
+            graphWindow_->close();
+    });
 }
 
 void TForm1::refresh()
@@ -179,6 +205,7 @@ void TForm1::refresh()
     diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
     DrawDiagramFrame(diagram, ui->PaintBox1->size());
 
+    emit chainShown({chain.Count, chain.Length, chain.VectorCount}, ui->TrackBar1->value());
     const int mode = ui->RadioGroup1->itemIndex();
     if (mode == StepByStep)
         drawIntensity(chain, chain.AngleDegrees);
@@ -219,6 +246,7 @@ void TForm1::reset()
     ui->Label4->setCaption(MagnitudeCaption());
     shown_ = ShownChain{4, 3, 0, std::nullopt};
     clearGraph();
+    emit chainShown({4, 3, 4}, ui->TrackBar1->value());
 }
 
 void TForm1::clearGraph()
@@ -237,7 +265,9 @@ void TForm1::clearGraph()
     }
     DrawGraphScale(graph);
     ui->PaintBox3->erase();
-    DrawPositionMarker(ui->PaintBox3->canvas(), ui->TrackBar1->value(), MarkerVariant::Reset);    describePictures();
+    DrawPositionMarker(ui->PaintBox3->canvas(), ui->TrackBar1->value(), MarkerVariant::Reset);
+    describePictures();
+    emit graphCleared();
 }
 
 void TForm1::askAngle()
@@ -356,6 +386,7 @@ void TForm1::drawIntensity(const PhasorChain& chain, Extended angle)
     DrawMaximumLine(graph, count, chain.Length, scale);
     PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
     graph_->notePoint();
+    emit pointPlotted({{chain.Count, chain.Length, chain.VectorCount}, angle, chain.Magnitude});
 }
 
 void TForm1::selectGraphMode()

@@ -4,9 +4,11 @@
 #include <optional>
 
 #include <QImage>
+#include <QPointer>
 
 #include "forms/Picture.h"
 #include "model/Inputs.h"
+#include "model/IntensityCurves.h"
 #include "model/Jumps.h"
 #include "model/PhasorChain.h"
 #include "platform/Form.h"
@@ -21,6 +23,7 @@ namespace orbisk {
 struct PendingInputs;
 class GraphPicture;
 class ViewItems;
+class TGraphWindow;
 
 // The main window: the three inputs of the chain, the graph modes, the
 // phasor diagram, the intensity graph and its marker, the result labels and
@@ -37,6 +40,10 @@ public:
 
     // The help and info windows, which the menu "Hilfe" shows.
     void setInfoWindows(QWidget* help, QWidget* info);
+    // The large graph, which "Großer Graph" shows and hides: it learns every
+    // point plotted and every clearing of the graph, and its clicks move the
+    // slider as the user does.
+    void setGraphWindow(TGraphWindow* graph);
 
     // Where "Bild speichern..." opens: the folder saved to last, at first
     // the pictures folder (or a folder given here).
@@ -85,10 +92,19 @@ public slots:
     void InputEnter();
     // "Standard wiederherstellen": every "Ansicht" item as at a plain start.
     void Standard1Click();
+    // "Großer Graph" switched: the large graph shown or closed.
+    void GrosserGraph1Click();
 
 signals:
     // At the start of every refresh pass, whatever started it.
     void refreshing();
+    // A point drawn on the graph, once it is drawn.
+    void pointPlotted(const orbisk::PlottedPoint& point);
+    // The graph erased by "Neu" or a change of the graph mode.
+    void graphCleared();
+    // The chain the diagram shows and the slider's angle, after a refresh
+    // or "Neu".
+    void chainShown(const orbisk::CurveKey& chain, int angle);
 
 private:
     void refresh();
@@ -125,6 +141,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     QWidget* helpWindow_ = nullptr;
     QWidget* infoWindow_ = nullptr;
+    QPointer<TGraphWindow> graphWindow_;
     std::optional<ShownChain> shown_;
     QString pictureFolder_;
     // Marks a count or length not yet taken over.

@@ -32,12 +32,6 @@ const char* FormatOf(const QString& fileName)
     return nullptr;
 }
 
-[[noreturn]] void CannotSave(const QString& fileName, const QString& reason)
-{
-    throw Error(QCoreApplication::translate("orbisk::Error", "Datei %1 kann nicht gespeichert werden: %2")
-                    .arg(fileName, reason)
-                    .toStdString());
-}
 
 QString ReasonOf(const QFileDevice& file)
 {
@@ -106,6 +100,13 @@ bool HasEnding(const QString& fileName)
 }
 } // namespace
 
+void CannotSaveFile(const QString& fileName, const QString& reason)
+{
+    throw Error(QCoreApplication::translate("orbisk::Error", "Datei %1 kann nicht gespeichert werden: %2")
+                    .arg(fileName, reason)
+                    .toStdString());
+}
+
 QString WithImageEnding(const QString& fileName)
 {
     return FormatOf(fileName) || HasEnding(fileName) ? fileName : fileName + QStringLiteral(".png");
@@ -139,7 +140,7 @@ void SaveImageFile(const QImage& image, const QString& fileName)
 {
     const char* format = FormatOf(fileName);
     if (!format)
-        CannotSave(fileName,
+        CannotSaveFile(fileName,
                    QCoreApplication::translate("orbisk::Error", "unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP"));
     // Encoded first and written in one go: the writers of some formats
     // write through a stream that keeps a failed write's error but drops
@@ -150,7 +151,7 @@ void SaveImageFile(const QImage& image, const QString& fileName)
     // Line drawings blur at the writer's default JPEG quality.
     const int quality = qstrcmp(format, "JPEG") == 0 ? 95 : -1;
     if (!image.save(&buffer, format, quality))
-        CannotSave(fileName,
+        CannotSaveFile(fileName,
                    QCoreApplication::translate("orbisk::Error", "das Bild kann nicht als %1 geschrieben werden").arg(QString::fromLatin1(format)));
     SaveFileData(fileName, encoded);
 }
@@ -159,12 +160,12 @@ void SaveFileData(const QString& fileName, const QByteArray& encoded)
 {
     // Renaming the finished file onto a folder would fail only at the end.
     if (QFileInfo(fileName).isDir())
-        CannotSave(fileName, FileErrorReason(qt_error_string(EISDIR)));
+        CannotSaveFile(fileName, FileErrorReason(qt_error_string(EISDIR)));
 
     QSaveFile file(fileName);
     // Unbuffered: a flush cut short would drop the reason too.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        CannotSave(fileName, ReasonOf(file));
+        CannotSaveFile(fileName, ReasonOf(file));
     // A write the disk cuts short reports no error; the next one does, with
     // the reason. QSaveFile commits after a failed flush: the file's own
     // error state is what counts.
@@ -178,10 +179,10 @@ void SaveFileData(const QString& fileName, const QByteArray& encoded)
     if (written != encoded.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         const QString reason = ReasonOf(file);
         file.cancelWriting();
-        CannotSave(fileName, reason);
+        CannotSaveFile(fileName, reason);
     }
     if (!file.commit())
-        CannotSave(fileName, ReasonOf(file));
+        CannotSaveFile(fileName, ReasonOf(file));
 }
 
 QString PicturesFolder()

@@ -25,6 +25,9 @@ void SaveImageFile(const QImage& image, const QString& fileName);
 // the same errors.
 void SaveFileData(const QString& fileName, const QByteArray& data);
 
+// Raises the error of a file that cannot be saved, naming it and the reason.
+[[noreturn]] void CannotSaveFile(const QString& fileName, const QString& reason);
+
 // The German reason for a system error text as Qt reports it
 // (qt_error_string of errno); texts we have no words for are passed on.
 QString FileErrorReason(const QString& systemText);
