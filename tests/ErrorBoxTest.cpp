@@ -114,15 +114,19 @@ TEST(ErrorBoxes, ResizingTheMainWindowUnderTheRealBoxLeavesOneBox)
     EXPECT_EQ(closer.shown.size(), 2u) << "after OK the next error shows again";
 }
 
+// "Wort0 Wort1 ... ": a long text with blanks to break at.
+std::string Words(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "Wort" + std::to_string(i) + ' ';
+    return text;
+}
+
 TEST(ErrorBoxes, LongMessagesWrapInsideTheScreenAndShowWhole)
 {
     const std::string run(100, '7');
-    const std::string words = [] {
-        std::string text;
-        for (int i = 0; i < 60; ++i)
-            text += "Wort" + std::to_string(i) + ' ';
-        return text;
-    }();
+    const std::string words = Words(60);
     const struct Case {
         const char* name;
         std::string message;
@@ -171,12 +175,7 @@ TEST(ErrorBoxes, LongMessagesWrapInsideTheScreenAndShowWhole)
 // whole message.
 TEST(ErrorBoxes, ALongInputIsShownShortenedAndCopiedWhole)
 {
-    const std::string words = [] {
-        std::string text;
-        for (int i = 0; i < 600; ++i)
-            text += "Wort" + std::to_string(i) + ' ';
-        return text;
-    }();
+    const std::string words = Words(600);
     const struct Case {
         const char* name;
         std::string input;
