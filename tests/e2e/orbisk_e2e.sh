@@ -334,6 +334,69 @@ stop_cover() { stop_pid "$COVER"; poll 10000 cover_gone; }
 
 # --- run 1: with the logo ----------------------------------------------------
 
+# Four vectors of length 3 at 90 degrees close a square.
+square_of_90() { dot_at 240 280 && dot_at 240 190 && dot_at 150 190 && dot_at 150 280; }
+crop_angle_label() { crop "$1" 150 32 $((CX + 405)) $((CY + 36)); }
+angle_dialog_up() { [ -n "$(windows_titled "$APP" "Winkel eingeben")" ]; }
+
+# enter_angle DEGREES: Strg+E, the degrees typed into the dialog, Enter.
+enter_angle() {
+    key ctrl+e
+    poll 5000 angle_dialog_up || return 1
+    type_text "$1"
+    key Return
+    poll 5000 eval '! angle_dialog_up'
+}
+
+# The lesson's keys, from 0 degrees with the slider focused and back there:
+# Alt+D opens "Datei", Strg+E takes a typed angle, F6 lets the angle run
+# until a key on the slider, F1 opens the help.
+check_lesson_keys() {
+    local run=$1
+    key alt+d
+    check "$run: Alt+D opens the menu \"Datei\"" poll 5000 menu_popup_up 10
+    # The first Escape closes the menu, the second leaves the menu bar.
+    key Escape
+    poll 3000 eval '! menu_popup_up'
+    key Escape
+
+    # 90 degrees by the page keys, to compare the label with.
+    key --repeat 45 Prior
+    check "$run: Page Up to 90 degrees: the four vectors close a square" poll 5000 eval 'shot keys-90 && square_of_90'
+    crop_angle_label label-90
+    key Home
+    poll 5000 eval 'shot home-again && chain_of 4'
+    if enter_angle 90; then
+        check "$run: Strg+E 90 Enter shows \"Winkel: 90°\" and the square" \
+            poll 5000 eval 'shot dialog-90 && square_of_90 && crop_angle_label label-90-typed && same_picture "$E2E_SHOTS/label-90.png" "$E2E_SHOTS/label-90-typed.png"'
+    else
+        fail "$run: Strg+E opens the dialog \"Winkel eingeben\" and Enter closes it"
+    fi
+
+    # "Mittel" runs 30 degrees a second: far from 360 when the key comes.
+    key F6
+    check "$run: F6 lets the angle run" \
+        poll 5000 eval 'shot running && crop_angle_label label-running && other_picture "$E2E_SHOTS/label-90.png" "$E2E_SHOTS/label-running.png"'
+    key Right
+    settle 0.3
+    shot stopped && crop_angle_label label-stopped
+    settle 0.6
+    shot still && crop_angle_label label-still
+    check "$run: a key on the slider stops it, before 360 degrees" eval 'same_picture "$E2E_SHOTS/label-stopped.png" "$E2E_SHOTS/label-still.png" && other_picture "$E2E_SHOTS/label-360.png" "$E2E_SHOTS/label-stopped.png"'
+
+    key F1
+    if poll 10000 help_up; then
+        pass "$run: F1 opens the help window"
+        click_main
+        poll 5000 unmapped "$FOUND"
+    else
+        fail "$run: F1 opens the help window" "no window \"Hilfe\" 565 x 357"
+    fi
+    activate "$MAIN"
+    enter_angle 0
+    check "$run: Strg+E 0 Enter: the chain straight again" poll 5000 eval 'shot back-to-0 && chain_of 4'
+}
+
 run_with_logo() {
     local run=logo dir=$E2E_TMP/logo-dir
     mkdir -p "$dir"
@@ -429,6 +492,7 @@ run_with_logo() {
     key Home
     check "$run: Home: 0 degrees" poll 5000 eval 'shot home && crop label-home 150 32 $((CX + 405)) $((CY + 36)) && same_picture "$E2E_SHOTS/label-0.png" "$E2E_SHOTS/label-home.png"'
     check "$run: ... the chain straight" chain_of 4
+    check_lesson_keys "$run"
     crop graph-before 249 224 "$GX" "$GY"
     crop diagram-before 705 505 "$BX" "$BY"
 
