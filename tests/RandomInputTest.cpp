@@ -233,9 +233,12 @@ TEST_F(RandomSession, NoSequenceOfInputsBreaksTheMainWindow)
     auto below = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
     TextGenerator texts(random);
     const QAction* fitted = Find<QAction>(form.get(), "Anpassen1");
+    const QAction* diagramFitted = Find<QAction>(form.get(), "Einpassen1");
+    // A fitted diagram takes chains whose unfitted drawing would overflow.
     const auto takesAsTyped = [&] {
         return RefreshTakesAsTyped(count->currentText().toStdString(), length->text().toStdString(), slider->value(),
-                                   {modes->itemIndex() == 0, fitted->isChecked()});
+                                   {modes->itemIndex() == 0, fitted->isChecked()},
+                                   diagramFitted->isChecked() ? std::optional<QSize>(diagram->size()) : std::nullopt);
     };
 
     enum Action { TypeCount, TypeLength, SliderKey, SliderMouse, Tick, Mode, Sweep, Reset, Refresh, Resize, View, Enter };
