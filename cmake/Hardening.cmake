@@ -6,8 +6,13 @@
 # every build but the sanitizer and fuzzing ones, whose instrumentation does
 # that work itself. The build type keeps choosing the optimisation and the
 # debug information.
+# ORBISK_HARDENED tells the package test whether to expect it.
+set(ORBISK_HARDENED ON)
+if(ORBISK_SANITIZE OR ORBISK_FUZZ)
+  set(ORBISK_HARDENED OFF)
+endif()
 find_program(ORBISK_DPKG_BUILDFLAGS dpkg-buildflags)
-if(ORBISK_DPKG_BUILDFLAGS AND NOT ORBISK_SANITIZE AND NOT ORBISK_FUZZ)
+if(ORBISK_DPKG_BUILDFLAGS AND ORBISK_HARDENED)
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${ORBISK_DPKG_BUILDFLAGS} --get ${kind}

@@ -4,9 +4,17 @@
 # valid together, the compressed manual page rendered without a warning, the
 # launcher handing on its options, and every icon as large as its folder says.
 #
-#   package_test.sh PACKAGE_DIR    (where cpack put the .deb)
+#   package_test.sh [--not-hardened] PACKAGE_DIR    (where cpack put the .deb)
+#
+# --not-hardened: the build went without Debian's hardening flags (the
+# sanitizer build), so lintian's hardening notes are not checked.
 set -uo pipefail
-[ $# -eq 1 ] || { echo "usage: $0 PACKAGE_DIR" >&2; exit 2; }
+hardened=1
+if [ "${1:-}" = --not-hardened ]; then
+    hardened=0
+    shift
+fi
+[ $# -eq 1 ] || { echo "usage: $0 [--not-hardened] PACKAGE_DIR" >&2; exit 2; }
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-package.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 failed=0
@@ -36,7 +44,11 @@ check "lintian: no error, no warning" lintian_findings
 # Also among its informational and pedantic notes: the program is built
 # with Debian's hardening flags.
 no_hardening_notes() { ! lintian --display-info --pedantic "$deb" 2>&1 | grep 'hardening-no-'; }
-check "lintian: no hardening note" no_hardening_notes
+if [ "$hardened" = 1 ]; then
+    check "lintian: no hardening note" no_hardening_notes
+else
+    echo "skip: lintian: no hardening note (a build without the hardening flags)"
+fi
 check "AppStream: the installed metadata, desktop entry and icon agree" \
     appstreamcli validate-tree --no-net "$root"
 check "the installed desktop entry is valid" \
