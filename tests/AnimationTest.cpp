@@ -175,8 +175,9 @@ TEST_F(Animation, EveryWayOfTakingTheAngleBackStopsIt)
         c.act();
         EXPECT_TRUE(stopped());
         const int after = slider->value();
-        if (c.angleAfter >= 0)
+        if (c.angleAfter >= 0) {
             EXPECT_EQ(after, c.angleAfter);
+        }
         clock->advance(3);
         EXPECT_EQ(slider->value(), after) << "no step after the stop";
     }
