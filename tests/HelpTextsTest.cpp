@@ -36,9 +36,10 @@ TEST(HelpTextsTest, BothTextsUseOnlyCarriageReturnsAndPlainCharacters)
         qsizetype lines;
     };
     const std::string window = HelpWindowText();
+    const std::string info = InfoText();
     const Case cases[] = {
         {"help", HelpText(), 36},
-        {"info", InfoText(), 8},
+        {"info", info, 8},
         {"help window", window, 53},
     };
     for (const Case& c : cases) {
