@@ -7,6 +7,7 @@
 #include "app/Language.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
+#include "forms/HelpTexts.h"
 #include "MainWindowControls.h"
 
 namespace orbisk {
@@ -206,6 +207,21 @@ TEST_F(InEnglish, ErrorsAndTheCommandLineAreEnglish)
     EXPECT_TRUE(line.text.startsWith(QStringLiteral("orbisk: Unknown option “--bogus”.\n\nUsage: orbisk [options]")))
         << line.text.toStdString();
     EXPECT_TRUE(line.text.contains(QStringLiteral("--language de|en"))) << line.text.toStdString();
+}
+
+TEST_F(InEnglish, TheHelpIsEnglishAndAsWideAsTheGerman)
+{
+    const auto lines = [](const std::string& text) { return QString::fromStdString(text).split(u'\r'); };
+    qsizetype widest = 0;
+    for (const QString& line : lines(std::string(HelpText())))
+        widest = std::max(widest, line.size());
+    const QStringList english = lines(HelpWindowText());
+    EXPECT_EQ(english.front(), QStringLiteral("About \"Orbisk\""));
+    EXPECT_TRUE(english.contains(QStringLiteral("Keyboard: F1 is \"Help → Help\", F10 opens \"File\", Alt")));
+    for (const QString& line : english)
+        EXPECT_LE(line.size(), widest) << line.toStdString();
+    EXPECT_TRUE(QString::fromStdString(InfoText()).startsWith(QStringLiteral("About")));
+    EXPECT_EQ(PendingInputHint(), "Not taken over yet: Ctrl+F5 or F5 takes the input over.");
 }
 
 } // namespace

@@ -550,20 +550,132 @@ Options:
 <context>
     <name>orbisk::HelpTexts</name>
     <message>
-        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,<byte value="xd"/>Alt mit dem unterstrichenen Buchstaben jedes Menü und<byte value="xd"/>jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur<byte value="xd"/>den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm<byte value="xd"/>bleiben. &quot;Datei → Winkel eingeben...&quot; (Strg+E) setzt<byte value="xd"/>den Winkel, wie der Schieberegler ihn setzt. &quot;Ansicht →<byte value="xd"/>Winkel einzeichnen&quot; markiert an jedem Gelenk der Kette<byte value="xd"/>den Phasenwinkel φ. Im Menü &quot;Winkel&quot; springt &quot;Nächstes<byte value="xd"/>Minimum&quot; (Strg+→) zum nächsten Winkel, an dem &quot;Minimum&quot;<byte value="xd"/>steht, &quot;Vorheriges Minimum&quot; (Strg+←) zurück; &quot;Nächstes<byte value="xd"/>Maximum&quot; (Strg+↑) und &quot;Vorheriges Maximum&quot; (Strg+↓)<byte value="xd"/>ebenso zum Maximum. &quot;Winkel → Animation&quot; (F6) lässt den<byte value="xd"/>Winkel in Schritten von 1° bis 360° laufen, mit<byte value="xd"/>&quot;Wiederholen&quot; immer wieder ab 0°, &quot;Langsam&quot;, &quot;Mittel&quot;<byte value="xd"/>oder &quot;Schnell&quot;; eine Taste am Regler, &quot;Neu&quot; oder F6<byte value="xd"/>hält sie an.</source>
-        <translation>Keyboard: F1 is &quot;Help → Help&quot;, F10 opens &quot;File&quot;, Alt<byte value="xd"/>with the underlined letter opens any menu and chooses<byte value="xd"/>any command in it. &quot;File → Clear graph&quot; clears only the<byte value="xd"/>graph; count, length, angle and phasor diagram stay.<byte value="xd"/>&quot;File → Enter angle...&quot; (Ctrl+E) sets the angle as the<byte value="xd"/>slider sets it. &quot;View → Mark angles&quot; marks the phase<byte value="xd"/>angle φ at every joint of the chain. In the menu &quot;Angle&quot;,<byte value="xd"/>&quot;Next minimum&quot; (Ctrl+→) jumps to the next angle where<byte value="xd"/>&quot;Minimum&quot; is shown, &quot;Previous minimum&quot; (Ctrl+←) back;<byte value="xd"/>&quot;Next maximum&quot; (Ctrl+↑) and &quot;Previous maximum&quot; (Ctrl+↓)<byte value="xd"/>jump to a maximum the same way. &quot;Angle → Animation&quot; (F6)<byte value="xd"/>lets the angle run up in steps of 1° to 360°, with<byte value="xd"/>&quot;Repeat&quot; again and again from 0°, &quot;Slow&quot;, &quot;Medium&quot;<byte value="xd"/>or &quot;Fast&quot;; a key on the slider, &quot;New&quot; or F6 stops it.</translation>
-    </message>
-    <message>
-        <source>Informationen zu &quot;Orbisk&quot;<byte value="xd"/><byte value="xd"/>__________________________________________________________<byte value="xd"/>Diesem Programm liegen die Versuche zur Interferenz<byte value="xd"/>am Doppelspalt und am Mehrfachspalt zugrunde. Die<byte value="xd"/>Schwingungen (Wellen), die durch die Spalte treten,<byte value="xd"/>überlagern sich auf dem Schirm und bilden dort ein<byte value="xd"/>Interferenzmuster. Je nach ihrer Phasendifferenz<byte value="xd"/>verstärken sich die Schwingungen an einer Stelle<byte value="xd"/>(konstruktive Interferenz), oder sie schwächen sich<byte value="xd"/>bis zur Auslöschung ab (destruktive Interferenz); es<byte value="xd"/>entsteht ein Maximum bzw. ein Minimum. Ein Hilfsmittel<byte value="xd"/>zur Darstellung der Phase ist das Zeigerdiagramm:<byte value="xd"/>Jeder Zeiger steht für eine Schwingung, seine Länge<byte value="xd"/>für die Amplitude, sein Winkel für den Phasenwinkel.<byte value="xd"/>Die Anzahl der Zeiger ist gleich der Anzahl der<byte value="xd"/>Spalte; beim Doppelspalt hat man zwei Zeiger, und der<byte value="xd"/>Winkel zwischen ihnen ist die Phasendifferenz. Die<byte value="xd"/>aneinandergehängten Zeiger ergeben den roten<byte value="xd"/>resultierenden Zeiger. Das Quadrat seiner Länge ist<byte value="xd"/>die Intensität: null im Minimum, am größten im Maximum.<byte value="xd"/><byte value="xd"/>Mit &quot;Orbisk&quot; addiert man bis zu sechs Zeiger. Anzahl<byte value="xd"/>und Länge gelten erst nach Strg+F5 oder F5, das ist<byte value="xd"/>&quot;Datei → Aktualisieren&quot;, oder mit dem Schieberegler;<byte value="xd"/>bis dahin ist das geänderte Feld getönt. Der Regler<byte value="xd"/>stellt den Winkel ein: Pfeiltasten 1°, Bild auf/ab 2°,<byte value="xd"/>Pos1/Ende 0° und 360°. &quot;Graph schrittweise zeichnen&quot; lässt<byte value="xd"/>den Graphen wachsen, &quot;Graph sofort zeichnen&quot; zeichnet ihn<byte value="xd"/>mit dem Knopf &quot;Graph zeichnen&quot;, &quot;Graph nicht zeichnen&quot; nie.<byte value="xd"/>&quot;Neu&quot; setzt Anzahl 4, Länge 3 und 0° ein und leert den<byte value="xd"/>Graphen. &quot;Ansicht&quot; schaltet &quot;Theoriekurve&quot;, &quot;Pfeilspitzen&quot;,<byte value="xd"/>&quot;Graph an das Maximum anpassen&quot;, &quot;Zeigerdiagramm einpassen&quot;<byte value="xd"/>und &quot;Bei Eingabe aktualisieren&quot; (sofort, wo es geht). &quot;Bild<byte value="xd"/>kopieren&quot; (Strg+Umschalt+C), &quot;Bild speichern...&quot; (Strg+S) in<byte value="xd"/>&quot;Datei&quot;. orbisk --zoom fit oder --zoom 150 vergrößert &quot;Orbisk&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Infos zu                         <byte value="xd"/><byte value="xd"/>            &quot;Orbisk&quot;            <byte value="xd"/><byte value="xd"/> V%1<byte value="xd"/><byte value="xd"/> Über Rückmeldung freue ich mich,<byte value="xd"/>     bitte an info@example.org     </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Noch nicht übernommen: Strg+F5 oder F5 übernimmt die Eingabe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Not taken over yet: Ctrl+F5 or F5 takes the input over.</translation>
+    </message>
+    <message>
+        <source>Informationen zu &quot;Orbisk&quot;
+
+__________________________________________________________
+Diesem Programm liegen die Versuche zur Interferenz
+am Doppelspalt und am Mehrfachspalt zugrunde. Die
+Schwingungen (Wellen), die durch die Spalte treten,
+überlagern sich auf dem Schirm und bilden dort ein
+Interferenzmuster. Je nach ihrer Phasendifferenz
+verstärken sich die Schwingungen an einer Stelle
+(konstruktive Interferenz), oder sie schwächen sich
+bis zur Auslöschung ab (destruktive Interferenz); es
+entsteht ein Maximum bzw. ein Minimum. Ein Hilfsmittel
+zur Darstellung der Phase ist das Zeigerdiagramm:
+Jeder Zeiger steht für eine Schwingung, seine Länge
+für die Amplitude, sein Winkel für den Phasenwinkel.
+Die Anzahl der Zeiger ist gleich der Anzahl der
+Spalte; beim Doppelspalt hat man zwei Zeiger, und der
+Winkel zwischen ihnen ist die Phasendifferenz. Die
+aneinandergehängten Zeiger ergeben den roten
+resultierenden Zeiger. Das Quadrat seiner Länge ist
+die Intensität: null im Minimum, am größten im Maximum.
+
+Mit &quot;Orbisk&quot; addiert man bis zu sechs Zeiger. Anzahl
+und Länge gelten erst nach Strg+F5 oder F5, das ist
+&quot;Datei → Aktualisieren&quot;, oder mit dem Schieberegler;
+bis dahin ist das geänderte Feld getönt. Der Regler
+stellt den Winkel ein: Pfeiltasten 1°, Bild auf/ab 2°,
+Pos1/Ende 0° und 360°. &quot;Graph schrittweise zeichnen&quot; lässt
+den Graphen wachsen, &quot;Graph sofort zeichnen&quot; zeichnet ihn
+mit dem Knopf &quot;Graph zeichnen&quot;, &quot;Graph nicht zeichnen&quot; nie.
+&quot;Neu&quot; setzt Anzahl 4, Länge 3 und 0° ein und leert den
+Graphen. &quot;Ansicht&quot; schaltet &quot;Theoriekurve&quot;, &quot;Pfeilspitzen&quot;,
+&quot;Graph an das Maximum anpassen&quot;, &quot;Zeigerdiagramm einpassen&quot;
+und &quot;Bei Eingabe aktualisieren&quot; (sofort, wo es geht). &quot;Bild
+kopieren&quot; (Strg+Umschalt+C), &quot;Bild speichern...&quot; (Strg+S) in
+&quot;Datei&quot;. orbisk --zoom fit oder --zoom 150 vergrößert &quot;Orbisk&quot;.</source>
+        <translation>About &quot;Orbisk&quot;
+
+__________________________________________________________
+This program is built on the experiments on interference
+at the double slit and at the multiple slit. The
+oscillations (waves) that pass through the slits overlap
+on the screen and form an interference pattern there.
+Depending on their phase difference, the oscillations
+reinforce each other at a point (constructive
+interference), or they weaken each other down to
+cancellation (destructive interference): there is a
+maximum or a minimum. The phasor diagram is a way of
+showing the phase: each phasor stands for one
+oscillation, its length for the amplitude, its angle
+for the phase angle. There are as many phasors as
+slits; the double slit has two phasors, and the angle
+between them is the phase difference. Joined head to
+tail, the phasors give the red resultant phasor. The
+square of its length is the intensity: zero at a
+minimum, greatest at a maximum.
+
+With &quot;Orbisk&quot; you add up to six phasors. Number and
+length take effect only after Ctrl+F5 or F5, that is
+&quot;File → Refresh&quot;, or with the slider; until then the
+changed box is tinted. The slider sets the angle: arrow
+keys 1°, Page Up/Down 2°, Home/End 0° and 360°. &quot;Draw
+graph step by step&quot; lets the graph grow, &quot;Draw whole
+graph at once&quot; draws it with the button &quot;Draw graph&quot;,
+&quot;Do not draw graph&quot; never. &quot;New&quot; sets number 4, length
+3 and 0° and clears the graph. &quot;View&quot; switches &quot;Theory
+curve&quot;, &quot;Arrowheads&quot;, &quot;Fit graph to the maximum&quot;, &quot;Fit
+phasor diagram&quot; and &quot;Refresh while typing&quot; (at once,
+where it can). &quot;Copy picture&quot; (Ctrl+Shift+C) and &quot;Save
+picture...&quot; (Ctrl+S) are in &quot;File&quot;. orbisk --zoom fit
+or --zoom 150 enlarges &quot;Orbisk&quot;.</translation>
+    </message>
+    <message>
+        <source>Infos zu                         
+
+            &quot;Orbisk&quot;            
+
+ V%1
+
+ Über Rückmeldung freue ich mich,
+     bitte an info@example.org     </source>
+        <translation>About                            
+
+            &quot;Orbisk&quot;            
+
+ V%1
+
+ Feedback is very welcome,       
+     please write to info@example.org</translation>
+    </message>
+    <message>
+        <source>Tastatur: F1 ist &quot;Hilfe → Hilfe&quot;, F10 öffnet &quot;Datei&quot;,
+Alt mit dem unterstrichenen Buchstaben jedes Menü und
+jeden Befehl darin. &quot;Datei → Graph löschen&quot; leert nur
+den Graphen; Anzahl, Länge, Winkel und Zeigerdiagramm
+bleiben. &quot;Datei → Winkel eingeben...&quot; (Strg+E) setzt
+den Winkel, wie der Schieberegler ihn setzt. &quot;Ansicht →
+Winkel einzeichnen&quot; markiert an jedem Gelenk der Kette
+den Phasenwinkel φ. Im Menü &quot;Winkel&quot; springt &quot;Nächstes
+Minimum&quot; (Strg+→) zum nächsten Winkel, an dem &quot;Minimum&quot;
+steht, &quot;Vorheriges Minimum&quot; (Strg+←) zurück; &quot;Nächstes
+Maximum&quot; (Strg+↑) und &quot;Vorheriges Maximum&quot; (Strg+↓)
+ebenso zum Maximum. &quot;Winkel → Animation&quot; (F6) lässt den
+Winkel in Schritten von 1° bis 360° laufen, mit
+&quot;Wiederholen&quot; immer wieder ab 0°, &quot;Langsam&quot;, &quot;Mittel&quot;
+oder &quot;Schnell&quot;; eine Taste am Regler, &quot;Neu&quot; oder F6
+hält sie an.</source>
+        <translation>Keyboard: F1 is &quot;Help → Help&quot;, F10 opens &quot;File&quot;, Alt
+with the underlined letter every menu and every
+command in it. &quot;File → Clear graph&quot; clears only the
+graph; number, length, angle and phasor diagram stay.
+&quot;File → Enter angle...&quot; (Ctrl+E) sets the angle as the
+slider sets it. &quot;View → Mark angles&quot; marks the phase
+angle φ at every joint of the chain. In the menu
+&quot;Angle&quot;, &quot;Next minimum&quot; (Ctrl+→) jumps to the next
+angle where &quot;Minimum&quot; shows, &quot;Previous minimum&quot;
+(Ctrl+←) back; &quot;Next maximum&quot; (Ctrl+↑) and &quot;Previous
+maximum&quot; (Ctrl+↓) do the same for the maximum. &quot;Angle →
+Animation&quot; (F6) lets the angle run in steps of 1° up to
+360°, with &quot;Repeat&quot; again and again from 0°, &quot;Slow&quot;,
+&quot;Medium&quot; or &quot;Fast&quot;; a key on the slider, &quot;New&quot; or F6
+stops it.</translation>
     </message>
 </context>
 <context>
@@ -612,7 +724,7 @@ Options:
     </message>
     <message>
         <source>%1 Zeiger der Länge %2, Phasenwinkel %3°</source>
-        <translation>%1 vectors of length %2, phase angle %3°</translation>
+        <translation>%1 phasors of length %2, phase angle %3°</translation>
     </message>
     <message>
         <source>, Resultierende %1</source>
