@@ -137,6 +137,8 @@ TEST_F(AngleJumps, MenuItemsCarryTheKeys)
         EXPECT_EQ(testing::WithoutAccessKey(action->text()), QString::fromUtf8(Jumps[i].name));
         EXPECT_EQ(action->shortcut(), Jumps[i].keys);
         EXPECT_EQ(action->shortcutContext(), Qt::ApplicationShortcut);
+        EXPECT_TRUE(action->toolTip().contains(Jumps[i].minimum ? u"\"Minimum\"" : u"\"Hauptmaximum\""))
+            << action->toolTip().toStdString();
     }
 }
 

@@ -246,6 +246,42 @@
         <source>Ctrl+G</source>
         <translation>Ctrl+G</translation>
     </message>
+    <message>
+        <source>Zum nächsten ganzen Winkel, an dem &quot;Minimum&quot; steht; vor 360° keiner: nichts</source>
+        <translation>To the next whole angle where &quot;Minimum&quot; is shown; none before 360°: nothing</translation>
+    </message>
+    <message>
+        <source>Zum vorherigen ganzen Winkel, an dem &quot;Minimum&quot; steht; nach 0° keiner: nichts</source>
+        <translation>To the previous whole angle where &quot;Minimum&quot; is shown; none after 0°: nothing</translation>
+    </message>
+    <message>
+        <source>Zum nächsten ganzen Winkel, an dem &quot;Zwischenmaximum&quot; oder &quot;Hauptmaximum&quot; steht</source>
+        <translation>To the next whole angle where &quot;Secondary maximum&quot; or &quot;Principal maximum&quot; is shown</translation>
+    </message>
+    <message>
+        <source>Zum vorherigen ganzen Winkel, an dem &quot;Zwischenmaximum&quot; oder &quot;Hauptmaximum&quot; steht</source>
+        <translation>To the previous whole angle where &quot;Secondary maximum&quot; or &quot;Principal maximum&quot; is shown</translation>
+    </message>
+    <message>
+        <source>Lässt den Winkel in Schritten von 1° bis 360° laufen; eine Taste am Schieberegler, &quot;Neu&quot; oder F6 hält an</source>
+        <translation>Lets the angle run in steps of 1° up to 360°; a key on the slider, &quot;New&quot; or F6 stops it</translation>
+    </message>
+    <message>
+        <source>Die Animation beginnt nach 360° wieder bei 0°</source>
+        <translation>After 360° the animation starts again at 0°</translation>
+    </message>
+    <message>
+        <source>Etwa 10° je Sekunde</source>
+        <translation>About 10° a second</translation>
+    </message>
+    <message>
+        <source>Etwa 30° je Sekunde</source>
+        <translation>About 30° a second</translation>
+    </message>
+    <message>
+        <source>Etwa 90° je Sekunde</source>
+        <translation>About 90° a second</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
