@@ -31,14 +31,6 @@ mkdir -p "$E2E_TMP/dir" "$E2E_TMP/export-home/Pictures" "$OUT"
 cp "$LOGO" "$E2E_TMP/dir/logo.bmp"
 launch export "$E2E_TMP/dir" "$EXE"
 
-main_window() {
-    local w
-    MAIN=
-    for w in $(windows_titled "$APP" "$TITLE"); do
-        maximised "$w" && MAIN=$w
-    done
-    [ -n "$MAIN" ]
-}
 dialogs() { DIALOGS=$(windows_titled "$APP" "$DIALOG_TITLE"); }
 dialog_count() { dialogs; [ "$(grep -c . <<<"$DIALOGS")" = "$1" ]; }
 # The picture of a state: 977 wide (the diagram's left edge to the graph's
@@ -65,19 +57,15 @@ save_as() {
 }
 
 # One degree more: a click on the slider's knob focuses it, then Right; done
-# once the diagram shows it. The content's origin is found from the
-# diagram's frame, whose top left corner is at 8,152 of the content.
+# once the diagram shows it.
 turn_slider() {
-    local col bx by
+    local bx by
     activate "$MAIN"
     shot main
-    wgeom "$MAIN"
-    col=$(convert "$SHOT.png" -crop "1x400+$((WX + 8))+$WY" +repage -depth 8 txt:- |
-        awk -F'[,:]' 'NR > 1 && /#000000/ {print $2; exit}')
-    [ -n "$col" ] || return 1
-    bx=$((WX + 8)) by=$((WY + col))
+    content_top || return 1
+    bx=$((WX + 8)) by=$((TOP + 152))
     crop diagram-0 705 505 "$bx" "$by"
-    click "$((WX + 16 + 6))" "$((WY + col - 152 + 8))"
+    click "$((WX + 16 + 6))" "$((TOP + 8))"
     key Right
     poll 5000 eval 'shot turned && crop diagram-1 705 505 "$bx" "$by" && other_picture "$E2E_SHOTS/diagram-0.png" "$E2E_SHOTS/diagram-1.png"'
 }

@@ -32,26 +32,9 @@ mkdir -p "$E2E_TMP/dir"
 cp "$LOGO" "$E2E_TMP/dir/logo.bmp"
 launch graph "$E2E_TMP/dir" "$EXE"
 
-main_window() {
-    local w
-    MAIN=
-    for w in $(windows_titled "$APP" "$TITLE"); do
-        maximised "$w" && MAIN=$w
-    done
-    [ -n "$MAIN" ]
-}
 graph_window() { GRAPH=$(windows_titled "$APP" "$GRAPH_TITLE" | head -n 1); [ -n "$GRAPH" ]; }
 no_graph_window() { ! graph_window; }
 
-# The content's top in the main window, from the diagram's frame, whose top
-# left corner is at 8,152 of the content; sets TOP.
-content_top() {
-    local col
-    wgeom "$MAIN"
-    col=$(convert "$SHOT.png" -crop "1x400+$((WX + 8))+$WY" +repage -depth 8 txt:- |
-        awk -F'[,:]' 'NR > 1 && /#000000/ {print $2; exit}')
-    [ -n "$col" ] && TOP=$((WY + col - 152))
-}
 # The small graph's marker (the refresh's red shaft at x = 19 + s/2 of its
 # box at 736,432) stands at angle $1.
 marker_at() {

@@ -206,6 +206,27 @@ check_writes_nothing() {
 
 start_screen_up() { find_window "$APP" "$TITLE" 339 291; }
 
+# Sets TOP, the screen row of the main window's content top, from the last
+# shot: the diagram's frame, whose top left corner is at 8,152 of the content.
+content_top() {
+    local col
+    wgeom "$MAIN" || return 1
+    col=$(convert "$SHOT.png" -crop "1x400+$((WX + 8))+$WY" +repage -depth 8 txt:- |
+        awk -F'[,:]' 'NR > 1 && /#000000/ {print $2; exit}')
+    [ -n "$col" ] && TOP=$((WY + col - 152))
+}
+
+# Sets MAIN to the program's maximised window titled $TITLE, the main window
+# after Start.
+main_window() {
+    local w
+    MAIN=
+    for w in $(windows_titled "$APP" "$TITLE"); do
+        maximised "$w" && MAIN=$w
+    done
+    [ -n "$MAIN" ]
+}
+
 # --- the X server -----------------------------------------------------------
 
 SCREEN_W=1280
