@@ -3,6 +3,7 @@
 
 #include "core/Numbers.h"
 #ifdef ORBISK_TEST_STARTUP
+#include "app/Language.h"
 #include "app/Startup.h"
 #endif
 
@@ -26,7 +27,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 #ifdef ORBISK_TEST_STARTUP
-    // The windows are tested as start-up makes them.
+    // The windows are tested as start-up makes them, in German whatever the
+    // desktop's language; the English tests switch over themselves.
+    orbisk::LoadLanguage({orbisk::Language::German, false});
     orbisk::InitApplication(app);
 #endif
     // Tests are written for the German separator, whatever this machine uses.
