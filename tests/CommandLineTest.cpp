@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "MainWindowControls.h"
 #include "app/Zoom.h"
+#include "forms/LayoutFit.h"
 
 namespace orbisk {
 namespace {

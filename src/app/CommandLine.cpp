@@ -10,6 +10,7 @@
 #include "BuildInfo.h"
 #include "app/Language.h"
 #include "app/Zoom.h"
+#include "forms/LayoutFit.h"
 
 namespace orbisk {
 
@@ -214,19 +215,6 @@ CommandLine ParseCommandLine(const QStringList& arguments)
                                   .arg(Quoted(value), LanguageOptionAsTyped(arguments)));
     }
     return result;
-}
-
-int FitZoomPercent(QSize available, qreal devicePixelRatio)
-{
-    const double frameWidth = FrameAllowance.width() / devicePixelRatio;
-    const double frameHeight = FrameAllowance.height() / devicePixelRatio;
-    for (int percent = MaxZoom; percent > MinZoom; percent -= ZoomStep) {
-        const double factor = percent / 100.0;
-        if (factor * MainLayoutSize.width() + frameWidth <= available.width() &&
-            factor * (MainLayoutSize.height() + MenuBarAllowance) + frameHeight <= available.height())
-            return percent;
-    }
-    return MinZoom;
 }
 
 namespace {

@@ -27,9 +27,6 @@ struct CommandLine {
 };
 
 inline constexpr int FitZoom = -1;
-inline constexpr int MinZoom = 100;
-inline constexpr int MaxZoom = 400;
-inline constexpr int ZoomStep = 25;
 
 // The exit status of a usage error.
 inline constexpr int UsageErrorStatus = 2;
@@ -42,18 +39,6 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The last valid --sprache / --language among the arguments, found before
 // the whole line is read, so that its messages come in that language.
 std::optional<Language> LanguageArgument(const QStringList& arguments);
-
-// What the main window needs in logical pixels at zoom 100: the layout and
-// the menu bar. The window manager's frame comes on top, in device pixels.
-// CommandLine.TheFitMeasuresTheMainWindowAsBuilt holds it to Unit1.ui.
-inline constexpr QSize MainLayoutSize(993, 665);
-inline constexpr int MenuBarAllowance = 24;
-inline constexpr QSize FrameAllowance(8, 32);
-
-// The largest zoom in steps of 25 at which the main window fits an
-// available area given in logical pixels at the screen's ratio; never
-// below 100 (the window scrolls then) nor above 400.
-int FitZoomPercent(QSize available, qreal devicePixelRatio);
 
 // The whole command line before the application object: prints help,
 // version or a usage error and returns the exit status when the program is
