@@ -418,16 +418,24 @@ PaintBox::~PaintBox() = default;
 
 QColor PaintBox::backgroundColor() const { return PictureColor(palette(), QPalette::Window); }
 
+QSize PaintBox::canvasSize() const
+{
+    if (zoom_ == 1)
+        return size();
+    return QSize(static_cast<int>(std::lround(width() / zoom_)), static_cast<int>(std::lround(height() / zoom_)));
+}
+
 QImage& PaintBox::surface()
 {
     // Child widgets get their size before any resize event, so the picture
     // follows the size whenever it is used.
-    const QSize logical = size().expandedTo(QSize(1, 1));
-    const QSize device(static_cast<int>(DevicePixel(logical.width(), ratio_)),
-                       static_cast<int>(DevicePixel(logical.height(), ratio_)));
-    if (image_.size() != device || image_.devicePixelRatio() != ratio_) {
+    const QSize logical = canvasSize().expandedTo(QSize(1, 1));
+    const qreal ratio = ratio_ * zoom_;
+    const QSize device(static_cast<int>(DevicePixel(logical.width(), ratio)),
+                       static_cast<int>(DevicePixel(logical.height(), ratio)));
+    if (image_.size() != device || image_.devicePixelRatio() != ratio) {
         QImage resized(device, QImage::Format_RGB32);
-        resized.setDevicePixelRatio(ratio_);
+        resized.setDevicePixelRatio(ratio);
         fillBackground(resized);
         if (!image_.isNull()) {
             // At another ratio the old picture is scaled to its logical size,
@@ -457,7 +465,7 @@ void PaintBox::scheduleUpdate()
 
 PaintBox::Fill PaintBox::currentFill() const
 {
-    const long long from = columnsOutside_ > 0 ? DevicePixel(std::max(0, width() - columnsOutside_), ratio_)
+    const long long from = columnsOutside_ > 0 ? DevicePixel(std::max(0, canvasSize().width() - columnsOutside_), ratio_ * zoom_)
                                                : std::numeric_limits<long long>::max();
     return {backgroundColor().rgb(), palette().color(QPalette::Window).rgb(), from};
 }
@@ -530,7 +538,10 @@ void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRect(event->rect());
-    painter.drawImage(QPointF(0, 0), surface());
+    if (zoom_ == 1)
+        painter.drawImage(QPointF(0, 0), surface());
+    else
+        painter.drawImage(QRectF(rect()), surface());
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event)

@@ -112,8 +112,16 @@ public:
     // them in the window's own colour, as around the box.
     void setColumnsOutside(int columns) { columnsOutside_ = columns; }
     // The kept picture, at the box's size in device pixels: its
-    // devicePixelRatio is the screen's.
+    // devicePixelRatio is the screen's, times the zoom.
     const QImage& image() { return surface(); }
+
+    // A zoomed box shows its canvas enlarged by the factor: the drawings
+    // keep their coordinates and are drawn at the finer resolution. Set
+    // before the box is resized to the zoomed size.
+    void setZoom(qreal zoom) { zoom_ = zoom; }
+    qreal zoom() const { return zoom_; }
+    // The canvas's size in its own coordinates: the box's size unzoomed.
+    QSize canvasSize() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -144,6 +152,7 @@ private:
     std::vector<QRect> drawn_;
     bool drawnAnywhere_ = true;
     qreal ratio_;
+    qreal zoom_ = 1;
     bool updatePending_ = false;
     Canvas canvas_;
 };

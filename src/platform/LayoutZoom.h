@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace orbisk {
+
+// Enlarges a layout of fixed geometry by a factor, from the geometry and
+// fonts it had at factor 1: the root's size, the place and size of every
+// widget within that no layout places, every font size, and the pictures of
+// paint boxes, which keep their canvas. Labels that changed their text
+// meanwhile fit it again. Factor 1 gives the layout back as it was.
+void ZoomLayout(QWidget& root, double factor);
+
+} // namespace orbisk
