@@ -40,7 +40,7 @@ TEST(HelpTextsTest, BothTextsUseOnlyCarriageReturnsAndPlainCharacters)
     const Case cases[] = {
         {"help", HelpText(), 36},
         {"info", info, 8},
-        {"help window", window, 53},
+        {"help window", window, 55},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +142,8 @@ TEST(HelpTextsTest, HelpWindowAddsTheKeysAsAThirdParagraph)
     for (const char* term : {"F1", "F10", "Alt", "\"Datei → Graph löschen\"", "\"Datei → Winkel eingeben...\" (Strg+E)",
                              "\"Ansicht → Winkel einzeichnen\" markiert an jedem Gelenk der Kette den Phasenwinkel φ",
                              "(Strg+→)", "(Strg+←)", "(Strg+↑)", "(Strg+↓)",
-                             "\"Winkel → Animation\" (F6)", "\"Wiederholen\"", "\"Langsam\"", "\"Schnell\""})
+                             "\"Winkel → Animation\" (F6)", "\"Wiederholen\"", "\"Langsam\"", "\"Schnell\"",
+                             "\"Ansicht → Vollbild\" (F11)", "F11 oder Esc kehrt zurück"})
         EXPECT_TRUE(paragraph.contains(QString::fromUtf8(term))) << term;
 }
 

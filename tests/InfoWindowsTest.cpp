@@ -193,7 +193,7 @@ TEST_F(InfoWindows, TheMenuShowsThemWhereAndAsTheLayoutSays)
         int lines;
     };
     const Case cases[] = {
-        {"help", help, &InfoWindows::showHelp, "Hilfe", {356, 191, 565, 357}, {48, 32}, 10, HelpWindowText(), 53},
+        {"help", help, &InfoWindows::showHelp, "Hilfe", {356, 191, 565, 357}, {48, 32}, 10, HelpWindowText(), 55},
         {"info", info, &InfoWindows::showInfo, "Infos...", {324, 206, 292, 197}, {24, 16}, 8, std::string(InfoText()), 8},
     };
     const QImage icon = QIcon(QStringLiteral(":/orbisk.png")).pixmap(32).toImage();

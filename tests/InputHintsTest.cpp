@@ -94,7 +94,7 @@ TEST_F(InputHints, EveryInputAndPaintBoxExplainsItselfOnHovering)
         {"TrackBar1", slider, {"Winkel", "0° bis 360°", "Pfeiltasten 1°", "Bild auf/ab 2°", "Pos1/Ende", "Strg+E", "Strg+→/Strg+←", "Strg+↑/Strg+↓", "F6: Animation"}},
         {"RadioGroup1", modeButton(2), {"schrittweise", "sofort", "\"Graph zeichnen\"", "\"Neu\""}},
         {"Button2", sweepButton, {"1° bis 360°", "Anzahl und Länge"}},
-        {"PaintBox1", diagram, {"Zeigerdiagramm", "\"Ansicht → Winkel einzeichnen\"", "Phasenwinkel φ"}},
+        {"PaintBox1", diagram, {"Zeigerdiagramm", "\"Ansicht → Winkel einzeichnen\"", "Phasenwinkel φ", "\"Ansicht → Vollbild\" (F11)"}},
         {"PaintBox2", graph, {"Intensität", "0° bis 360°", "\"Datei → Graph löschen\""}},
         {"PaintBox3", marker, {"Position"}},
     };
@@ -150,6 +150,7 @@ TEST_F(InputHints, TheHelpNamesTheMenusAndKeysAsTheyAre)
         {"Ansicht", "Zeigerdiagramm einpassen", {}},
         {"Ansicht", "Pfeilspitzen", {}},
         {"Ansicht", "Winkel einzeichnen", {}},
+        {"Ansicht", "Vollbild", {QKeySequence(Qt::Key_F11)}},
         {"Ansicht", "Bei Eingabe aktualisieren", {}},
     };
     auto* bar = Find<QMenuBar>(form.get(), "MainMenu1");

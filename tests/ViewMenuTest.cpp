@@ -46,13 +46,14 @@ TEST_F(ViewMenu, HasItemsThatAreOffAndRunNothing)
     const char* const texts[] = {"Theoriekurve", "Graph an das Maximum anpassen", "Zeigerdiagramm einpassen",
                                  "Pfeilspitzen", "Winkel einzeichnen", "Bei Eingabe aktualisieren"};
     constexpr int Items = 6;
-    // The switches first; after a separator the large graph's window, after
-    // another "Standard wiederherstellen".
-    ASSERT_EQ(menu->actions().size(), Items + 4);
+    // The switches first; after a separator the large graph's window and
+    // "Vollbild" (FullScreenTest), after another "Standard wiederherstellen".
+    ASSERT_EQ(menu->actions().size(), Items + 5);
     EXPECT_TRUE(menu->actions()[Items]->isSeparator());
     EXPECT_EQ(menu->actions()[Items + 1], item("GrosserGraph1"));
-    EXPECT_TRUE(menu->actions()[Items + 2]->isSeparator());
-    EXPECT_EQ(menu->actions()[Items + 3], item("Standard1"));
+    EXPECT_EQ(menu->actions()[Items + 2], item("Vollbild1"));
+    EXPECT_TRUE(menu->actions()[Items + 3]->isSeparator());
+    EXPECT_EQ(menu->actions()[Items + 4], item("Standard1"));
     QSignalSpy refreshes(form.get(), &TForm1::refreshing);
     const QImage before = diagram->image();
     for (int i = 0; i < Items; ++i) {

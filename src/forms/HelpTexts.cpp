@@ -100,7 +100,9 @@ std::string HelpWindowText()
         "Winkel in Schritten von 1° bis 360° laufen, mit\n"
         "\"Wiederholen\" immer wieder ab 0°, \"Langsam\", \"Mittel\"\n"
         "oder \"Schnell\"; eine Taste am Regler, \"Neu\" oder F6\n"
-        "hält sie an.");
+        "hält sie an. \"Ansicht → Vollbild\" (F11) zeigt das\n"
+        "Hauptfenster bildschirmfüllend und so groß, wie es passt;\n"
+        "F11 oder Esc kehrt zurück.");
     return Translated(kHelpText) + "\r\r" + WithCarriageReturns(keys);
 }
 

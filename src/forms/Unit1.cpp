@@ -9,6 +9,7 @@
 #include "drawing/PhasorDiagram.h"
 #include "forms/GraphWindow.h"
 #include "forms/HelpTexts.h"
+#include "forms/LayoutFit.h"
 #include "forms/PendingInput.h"
 #include "forms/TypedRefresh.h"
 #include "forms/ViewItems.h"
@@ -18,6 +19,7 @@
 #include "platform/Controls.h"
 #include "platform/Desktop.h"
 #include "platform/Guard.h"
+#include "platform/LayoutZoom.h"
 #include "platform/ImageFile.h"
 #include "platform/PicturePalette.h"
 #include "platform/WholeNumberDialog.h"
@@ -27,6 +29,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QScreen>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QMenuBar>
 
 #include <cmath>
@@ -80,6 +85,10 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
     setAnimationClock(std::make_unique<TimerClock>());
     // A key or a press on the slider is the user taking the angle back.
     ui->TrackBar1->installEventFilter(this);
+    // Escape leaves the full screen, as F11 does; nowhere else does it act.
+    leaveFullScreen_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leaveFullScreen_->setEnabled(false);
+    connect(leaveFullScreen_, &QShortcut::activated, this, [this] { Guarded([this] { ui->Vollbild1->setChecked(false); }); });
     pending_ = std::make_unique<PendingInputs>(ui->ComboBox1, ui->ComboBox1->lineEdit(), ui->Edit3,
                                                FromUtf8(PendingInputHint()));
     // Last: every item of "Ansicht" is built by now, in its plain state.
@@ -165,6 +174,40 @@ void TForm1::GrosserGraph1Click()
     });
 }
 
+void TForm1::Vollbild1Click()
+{
+    Guarded([this] {
+        if (ui->Vollbild1->isChecked() && !isFullScreen())
+            showFullScreen();
+        else if (!ui->Vollbild1->isChecked() && isFullScreen())
+            showMaximized();
+    });
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    // Zoomed before the state change's refresh, which then draws at the
+    // new scale; also when the window manager ends the full screen.
+    if (event->type() == QEvent::WindowStateChange)
+        Guarded([this] { followFullScreen(); });
+    Form::changeEvent(event);
+}
+
+void TForm1::followFullScreen()
+{
+    if (!leaveFullScreen_)
+        return;
+    const bool full = isFullScreen();
+    double factor = 1;
+    if (const QScreen* shown = screen(); full && shown)
+        factor = FitZoomPercent(shown->geometry().size(), shown->devicePixelRatio(), QSize()) / 100.0;
+    ZoomLayout(*ui->ClientArea, factor);
+    ZoomLayout(*ui->MainMenu1, factor);
+    const QSignalBlocker quiet(ui->Vollbild1);
+    ui->Vollbild1->setChecked(full);
+    leaveFullScreen_->setEnabled(full);
+}
+
 void TForm1::refresh()
 {
     emit refreshing();
@@ -203,7 +246,7 @@ void TForm1::refresh()
     if (fitted)
         DrawScaleNote(diagram, scale, ui->PaintBox1->size());
     diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
-    DrawDiagramFrame(diagram, ui->PaintBox1->size());
+    DrawDiagramFrame(diagram, ui->PaintBox1->canvasSize());
 
     emit chainShown({chain.Count, chain.Length, chain.VectorCount}, ui->TrackBar1->value());
     const int mode = ui->RadioGroup1->itemIndex();
@@ -237,7 +280,7 @@ void TForm1::reset()
     Canvas& diagram = ui->PaintBox1->canvas();
     ui->PaintBox1->erase();
     diagram.setPen(Qt::black, 1, Canvas::PenStyle::Solid);
-    DrawDiagramFrame(diagram, ui->PaintBox1->size());
+    DrawDiagramFrame(diagram, ui->PaintBox1->canvasSize());
     SetCountText("4");
     SetLengthText("3");
     pending_->takeShown();
@@ -362,7 +405,7 @@ void TForm1::sweep()
 {
     Canvas& diagram = ui->PaintBox1->canvas();
     Canvas& graph = ui->PaintBox2->canvas();
-    DrawDiagramFrame(diagram, ui->PaintBox1->size());
+    DrawDiagramFrame(diagram, ui->PaintBox1->canvasSize());
     for (Extended angle = 0; angle < 360;) {
         angle = angle + 1;
         const SweepInputs inputs = ReadSweepInputs(*this);

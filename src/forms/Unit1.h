@@ -14,6 +14,8 @@
 #include "platform/Form.h"
 #include "platform/StepClock.h"
 
+class QShortcut;
+
 namespace Ui {
 class TForm1;
 }
@@ -83,6 +85,9 @@ public slots:
     void Tempo1Click();
     // F10: opens the first menu, as desktops do.
     void MenueTaste1Click();
+    // "Vollbild" switched: the window full screen with the layout zoomed to
+    // fit that screen, or maximised again at its own size.
+    void Vollbild1Click();
     // Typing into or picking from the count box, typing into the length box,
     // ticking "Resultierende zeichnen": a refresh with "Bei Eingabe
     // aktualisieren" on, where it takes both texts as they stand.
@@ -106,7 +111,12 @@ signals:
     // or "Neu".
     void chainShown(const orbisk::CurveKey& chain, int angle);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The zoom, the item and Escape follow whether the window is full screen.
+    void followFullScreen();
     void refresh();
     // For screen readers: what the diagram and the graph show now.
     void describePictures();
@@ -139,6 +149,7 @@ private:
     void ShowCountMessage(const std::string& message) override;
 
     std::unique_ptr<Ui::TForm1> ui;
+    QShortcut* leaveFullScreen_ = nullptr;
     QWidget* helpWindow_ = nullptr;
     QWidget* infoWindow_ = nullptr;
     QPointer<TGraphWindow> graphWindow_;
