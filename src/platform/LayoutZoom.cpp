@@ -69,10 +69,10 @@ void Apply(QWidget& w, double factor, bool root)
         w.resize(Scaled(geometry, factor).size());
     else if (!w.isWindow() && !PlacedByLayout(w))
         w.setGeometry(Scaled(geometry, factor));
-    if (auto* label = qobject_cast<Label*>(&w); label && label->text() != w.property(TextKey).toString()) {
+    // Zoomed, a label fits its text in the larger font, which need not grow
+    // in step; back at factor 1 it fits a text it did not have then.
+    if (auto* label = qobject_cast<Label*>(&w); label && (factor != 1 || label->text() != w.property(TextKey).toString()))
         label->fitToText();
-        w.setProperty(TextKey, label->text());
-    }
     if (factor == 1)
         for (const char* key : {GeometryKey, OwnFontKey, FontKey, TextKey})
             w.setProperty(key, QVariant());

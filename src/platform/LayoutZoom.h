@@ -9,8 +9,9 @@ namespace orbisk {
 // Enlarges a layout of fixed geometry by a factor, from the geometry and
 // fonts it had at factor 1: the root's size, the place and size of every
 // widget within that no layout places, every font size, and the pictures of
-// paint boxes, which keep their canvas. Labels that changed their text
-// meanwhile fit it again. Factor 1 gives the layout back as it was.
+// paint boxes, which keep their canvas. Labels fit their text in the zoomed
+// font. Factor 1 gives the layout back as it was, with a label that changed
+// its text meanwhile fitting it.
 void ZoomLayout(QWidget& root, double factor);
 
 } // namespace orbisk

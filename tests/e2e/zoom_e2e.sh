@@ -3,6 +3,8 @@
 # its own (Xvfb and openbox). With --zoom 200 the pictures are drawn at
 # twice the resolution, sharp and in solid colours; --zoom fit makes the
 # whole layout fit the screen; bad values end the program with status 2.
+# "Ansicht → Vollbild" (F11) makes the main window the whole screen, without
+# a frame, with the pictures at the fit's scale; F11 restores it maximised.
 #
 #   zoom_e2e.sh EXECUTABLE LOGO_BMP
 #
@@ -185,8 +187,61 @@ run_fit() {
     quit_with_ctrl_q "$run" "$MAIN"
 }
 
+# --- full screen ------------------------------------------------------------------
+
+fullscreen() { timeout 5 xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+# Whether window $1 stands above window $2 in the window manager's stacking.
+stacked_above() {
+    local order
+    order=$(timeout 5 xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/^[^#]*# //; s/, / /g')
+    local w seen=
+    for w in $order; do
+        [ $((w)) = $(($2)) ] && seen=yes
+        [ $((w)) = $(($1)) ] && { [ -n "$seen" ]; return; }
+    done
+    return 1
+}
+
+run_full_screen() {
+    local run=fullscreen dir=$E2E_TMP/fullscreen-dir
+    mkdir -p "$dir"
+    cp "$LOGO" "$dir/logo.bmp"
+    launch "$run" "$dir" "$EXE"
+    start_main "$run" || return
+    key F11
+    check "$run: F11 makes the main window full screen" poll 10000 fullscreen "$MAIN" || return
+    check "$run: it covers the whole screen" \
+        poll 10000 eval 'wgeom "$MAIN" && [ "$WX,$WY,$WW,$WH" = "0,0,$SCREEN_W,$SCREEN_H" ] && steady "$MAIN"'
+    check "$run: without a frame" eval 'wframe "$MAIN" && [ "$FX,$FY,$FW,$FH" = "0,0,$SCREEN_W,$SCREEN_H" ]'
+    MX=0 MY=0 MW=$SCREEN_W MH=$SCREEN_H
+    # The whole screen's fit: 150 %, as with --zoom fit there.
+    check "$run: the diagram box is found" poll 5000 eval 'shot full && find_diagram $((MX + 450))' || return
+    local menu=$((BY - MY - 152 * 3 / 2))
+    check "$run: the layout at 150 %, below the menu bar (${menu} px)" [ "$menu" -ge 15 -a "$menu" -le 60 ]
+    check "$run: the diagram's frame is 1.5 times as tall" \
+        eval 'is_pure $((BX + 40)) $((BY + 504 * 3 / 2)) "$BLACK" || is_pure $((BX + 40)) $((BY + 504 * 3 / 2 + 1)) "$BLACK"'
+    # The help window opens above it.
+    key F1
+    check "$run: F1 opens the help window" poll 10000 eval 'find_window "$APP" Hilfe 565 357 || find_window "$APP" Hilfe $((565 * 3 / 2)) $((357 * 3 / 2))' || return
+    local help=$FOUND
+    check "$run: the help window stands above the full screen" poll 5000 stacked_above "$help" "$MAIN"
+    activate "$MAIN"
+    poll 5000 is_active "$MAIN"
+    key F11
+    check "$run: F11 again gives the maximised window back" poll 10000 eval '! fullscreen "$MAIN" && maximised "$MAIN"'
+    poll 5000 steady "$MAIN"
+    wgeom "$MAIN"
+    MX=$WX MY=$WY MW=$WW MH=$WH
+    # At 100 % the box's top stands 152 pixels and the menu bar below the
+    # window's; at 150 % it would be 228 and more.
+    check "$run: the layout at its own size again" \
+        poll 10000 eval 'shot back && find_diagram $((MX + 330)) && [ $((BY - MY)) -lt $((152 * 3 / 2)) ]'
+    quit_with_ctrl_q "$run" "$MAIN"
+}
+
 run_200
 run_fit
+run_full_screen
 
 say "$PASSED passed, $FAILED failed"
 [ "$FAILED" = 0 ]
