@@ -119,10 +119,6 @@
         <translation>Re&amp;store defaults</translation>
     </message>
     <message>
-        <source>Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger; &quot;Ansicht → Winkel einzeichnen&quot; markiert an jedem Gelenk den Phasenwinkel φ</source>
-        <translation>Phasor diagram: the vectors head to tail, in red the resultant; &quot;View → Mark angles&quot; marks the phase angle φ at every joint</translation>
-    </message>
-    <message>
         <source>Intensität (Länge des resultierenden Zeigers zum Quadrat) über dem Winkel von 0° bis 360°; gestrichelt die größte mögliche Intensität — leeren mit &quot;Datei → Graph löschen&quot;</source>
         <translation>Intensity (the length of the resultant squared) against the angle from 0° to 360°; dashed the greatest possible intensity — clear it with &quot;File → Clear graph&quot;</translation>
     </message>
@@ -281,6 +277,18 @@
     <message>
         <source>Etwa 90° je Sekunde</source>
         <translation>About 90° a second</translation>
+    </message>
+    <message>
+        <source>Zeigerdiagramm: die Zeiger aneinandergehängt, rot der resultierende Zeiger; &quot;Ansicht → Winkel einzeichnen&quot; markiert an jedem Gelenk den Phasenwinkel φ; &quot;Ansicht → Vollbild&quot; (F11) zeigt alles bildschirmfüllend</source>
+        <translation>Phasor diagram: the vectors head to tail, in red the resultant; &quot;View → Mark angles&quot; marks the phase angle φ at every joint; &quot;View → Full screen&quot; (F11) shows everything filling the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Vollbild</source>
+        <translation>F&amp;ull screen</translation>
+    </message>
+    <message>
+        <source>Das Hauptfenster füllt den Bildschirm ohne Titelleiste, alles so groß, wie es passt — F11 oder Esc kehrt zurück</source>
+        <translation>The main window fills the screen without a title bar, everything as large as it fits — F11 or Esc returns</translation>
     </message>
 </context>
 <context>
@@ -696,7 +704,9 @@ ebenso zum Maximum. &quot;Winkel → Animation&quot; (F6) lässt den
 Winkel in Schritten von 1° bis 360° laufen, mit
 &quot;Wiederholen&quot; immer wieder ab 0°, &quot;Langsam&quot;, &quot;Mittel&quot;
 oder &quot;Schnell&quot;; eine Taste am Regler, &quot;Neu&quot; oder F6
-hält sie an.</source>
+hält sie an. &quot;Ansicht → Vollbild&quot; (F11) zeigt das
+Hauptfenster bildschirmfüllend und so groß, wie es passt;
+F11 oder Esc kehrt zurück.</source>
         <translation>Keyboard: F1 is &quot;Help → Help&quot;, F10 opens &quot;File&quot;, Alt
 with the underlined letter every menu and every
 command in it. &quot;File → Clear graph&quot; clears only the
@@ -711,7 +721,9 @@ maximum&quot; (Ctrl+↓) do the same for the maximum. &quot;Angle →
 Animation&quot; (F6) lets the angle run in steps of 1° up to
 360°, with &quot;Repeat&quot; again and again from 0°, &quot;Slow&quot;,
 &quot;Medium&quot; or &quot;Fast&quot;; a key on the slider, &quot;New&quot; or F6
-stops it.</translation>
+stops it. &quot;View → Full screen&quot; (F11) shows
+the main window filling the screen, as large as it fits;
+F11 or Esc returns.</translation>
     </message>
 </context>
 <context>
