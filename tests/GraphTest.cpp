@@ -8,7 +8,9 @@
 
 #include <memory>
 
+#include "drawing/IntensityGraph.h"
 #include "forms/Unit1.h"
+#include "model/PhasorChain.h"
 #include "platform/Controls.h"
 #include "MainWindowControls.h"
 
@@ -53,6 +55,37 @@ TEST_F(GraphWindow, SweepPlotsTheWholeCurve)
     EXPECT_EQ(label5->text(), "Winkel:");
     EXPECT_EQ(graph->canvas().penColor(), QColor(Qt::black));
     EXPECT_EQ(graph->canvas().penWidth(), 1);
+}
+
+// The scale goes over everything else at every angle, so drawn once after
+// the last point it gives the same picture as drawn at every angle.
+TEST_F(GraphWindow, SweepDrawsAsWithTheScaleAtEveryAngle)
+{
+    struct Case {
+        const char* count;
+        const char* length;
+        int vectors;
+        Extended value;
+    };
+    const Case cases[] = {{"4", "3", 4, 3}, {"6", "10", 6, 10}, {"0", "3", 0, 3}, {"1", "12", 1, 12}, {"3", "2,5", 3, 2.5L}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.count) + " x " + c.length);
+        form->Neu1Click();
+        set(c.count, c.length);
+        form->Button2Click();
+        const QImage swept = graph->image().copy();
+
+        form->Neu1Click();
+        Canvas& canvas = graph->canvas();
+        for (int angle = 1; angle <= 360; ++angle) {
+            DrawGraphAxes(canvas);
+            DrawMaximumLine(canvas, c.vectors, c.value);
+            PlotIntensityPoint(canvas, angle, EvaluatePhasorChain(c.vectors, c.value, angle).Magnitude);
+            DrawGraphScale(canvas);
+        }
+        EXPECT_EQ(swept, graph->image());
+        EXPECT_TRUE(errors.boxes.empty());
+    }
 }
 
 // The sweep's reading rules are the inputs' own tests; here only that the

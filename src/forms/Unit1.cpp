@@ -411,8 +411,10 @@ void TForm1::sweep()
         const SweepInputs inputs = ReadSweepInputs(*this);
         const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, angle);
         drawIntensity(chain, angle);
-        DrawGraphScale(graph);
     }
+    // Each angle's scale would go over all that came before it, so the one
+    // after the last angle gives the same picture.
+    DrawGraphScale(graph);
     describePictures();
 }
 
