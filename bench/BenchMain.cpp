@@ -4,7 +4,7 @@
 #include "core/Numbers.h"
 
 // The window benchmarks need an application object; they run offscreen, on
-// screens of the device pixel ratios 1, 2 and 1.5.
+// screens of the device pixel ratios 1, 1.5, 2 and 3.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

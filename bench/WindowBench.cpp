@@ -13,6 +13,7 @@
 #include <chrono>
 #include <initializer_list>
 
+#include "BenchScreens.h"
 #include "forms/Unit1.h"
 #include "platform/Controls.h"
 #include "platform/Guard.h"
@@ -22,18 +23,12 @@ namespace orbisk {
 namespace {
 
 // The main window as the slider finds it, offscreen, on the screen of the
-// device pixel ratio given by the benchmark's argument.
+// device pixel ratio given by the benchmark's argument (bench/screens.json).
 struct Window {
     explicit Window(benchmark::State& state)
     {
         form.show();
-        const qreal ratio = static_cast<qreal>(state.range(0));
-        for (QScreen* screen : QGuiApplication::screens())
-            if (screen->devicePixelRatio() == ratio)
-                form.setScreen(screen);
-        QApplication::processEvents();
-        if (form.devicePixelRatioF() != ratio)
-            state.SkipWithError("no screen of that ratio");
+        bench::MoveToRatio(form, state);
         slider = form.findChild<TrackBar*>("TrackBar1");
     }
     ErrorBoxSinkScope quiet{[](const QString&, const QString&) {}};
@@ -73,11 +68,12 @@ void BM_RefreshPassAllViewItems(benchmark::State& state) { RefreshPass(state, Al
 void BM_RefreshPassFittedDiagram(benchmark::State& state) { RefreshPass(state, {"Einpassen1"}); }
 // Against BM_RefreshPass: the arcs should cost no more than a tenth of it.
 void BM_RefreshPassPhaseAngles(benchmark::State& state) { RefreshPass(state, {"WinkelEinzeichnen1"}); }
-// At ratio 2 the pictures have four times the pixels.
-BENCHMARK(BM_RefreshPass)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RefreshPassPhaseAngles)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RefreshPassAllViewItems)->ArgName("ratio")->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RefreshPassFittedDiagram)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// At ratio 2 the pictures have four times the pixels. The toolkit's floor
+// for the same pass is BM_FloorPass.
+BENCHMARK(BM_RefreshPass)->Apply(bench::Ratios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPassPhaseAngles)->ArgName("ratio%")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPassAllViewItems)->Apply(bench::Ratios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefreshPassFittedDiagram)->ArgName("ratio%")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 // One step of the animation at "Schnell" (a tick every 11 ms), with every
 // "Ansicht" item on and six vectors, running round with "Wiederholen": the
@@ -113,8 +109,8 @@ void Sweep(benchmark::State& state, bool viewItems)
 }
 void BM_Sweep(benchmark::State& state) { Sweep(state, false); }
 void BM_SweepAllViewItems(benchmark::State& state) { Sweep(state, true); }
-BENCHMARK(BM_Sweep)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SweepAllViewItems)->ArgName("ratio")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sweep)->Apply(bench::Ratios)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SweepAllViewItems)->Apply(bench::Ratios)->Unit(benchmark::kMillisecond);
 
 // "Bild kopieren" after a refresh: the picture composed with its caption and
 // put on the clipboard.
@@ -126,7 +122,7 @@ void BM_CopyPicture(benchmark::State& state)
     for (auto _ : state)
         copy->trigger();
 }
-BENCHMARK(BM_CopyPicture)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyPicture)->ArgName("ratio%")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // "Bild speichern..." with the name given at once: composing, PNG encoding
 // and the write through a temporary file.
@@ -141,7 +137,7 @@ void BM_SavePicture(benchmark::State& state)
     for (auto _ : state)
         save->trigger();
 }
-BENCHMARK(BM_SavePicture)->ArgName("ratio")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavePicture)->ArgName("ratio%")->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace orbisk
