@@ -14,23 +14,8 @@ set -uo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$(readlink -f "${1:-$ROOT/build}")
 RUNS=${RUNS:-10}
-EXE=$BUILD/Orbisk
-if [ ! -x "$EXE" ] || [ ! -e "$BUILD/logo.bmp" ]; then
-    echo "no Orbisk and logo.bmp in $BUILD: build first" >&2
-    exit 1
-fi
-# The caption the windows carry, as this build made it.
-# shellcheck source=/dev/null
-source "$BUILD/BuildInfo.sh"
-[ -x /usr/bin/time ] || { echo "needs GNU time (Debian package time)" >&2; exit 1; }
-
-E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/orbisk-bench.XXXXXX")
-E2E_SHOTS=$E2E_TMP/shots
-mkdir -p "$E2E_SHOTS" "$E2E_TMP/dir" "$E2E_TMP/home" "$E2E_TMP/runtime"
-chmod 700 "$E2E_TMP/runtime"
-cp "$BUILD/logo.bmp" "$E2E_TMP/dir/"
-# shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
-source "$ROOT/tests/e2e/lib.sh"
+# shellcheck source=SCRIPTDIR/scratch.sh
+source "$ROOT/bench/scratch.sh"
 run_pid=
 timer=
 finish() {
