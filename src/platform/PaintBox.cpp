@@ -479,8 +479,10 @@ void FillArea(QImage& image, QRect area, QRgb paper, QRgb window, long long outs
     if (area.isEmpty())
         return;
     const long long split = std::clamp<long long>(outsideFrom, area.left(), area.right() + 1);
+    QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb* row = bits + y * stride;
         std::fill(row + area.left(), row + split, paper);
         std::fill(row + split, row + area.right() + 1, window);
     }
@@ -507,17 +509,26 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
         return;
     const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
                      QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
-    // A pass draws a few dozen strokes; a sweep draws thousands, which end
-    // up as one rectangle around them.
-    constexpr std::size_t Capacity = 64;
-    if (drawn_.size() < Capacity) {
-        drawn_.push_back(area);
+    // Strokes that touch or overlap join into one rectangle where that adds
+    // little to fill; at capacity the new one joins the rectangle it grows
+    // least. A sweep's thousands of strokes end up as a few rectangles.
+    const auto size = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+    constexpr std::size_t Capacity = 32;
+    constexpr long long Slack = 64;
+    QRect* best = nullptr;
+    long long growth = 0;
+    for (QRect& r : drawn_) {
+        const long long grown = size(r | area) - size(r);
+        if (!best || grown < growth) {
+            best = &r;
+            growth = grown;
+        }
+    }
+    if (best && (growth <= size(area) + Slack || drawn_.size() >= Capacity)) {
+        *best |= area;
         return;
     }
-    QRect around = area;
-    for (const QRect& r : drawn_)
-        around |= r;
-    drawn_.assign(1, around);
+    drawn_.push_back(area);
 }
 
 void PaintBox::erase()
