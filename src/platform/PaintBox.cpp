@@ -515,10 +515,17 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
     const auto size = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
     constexpr std::size_t Capacity = 32;
     constexpr long long Slack = 64;
+    // The axes, the frame and the scale come again at every angle of a
+    // sweep, onto what is already there.
+    for (const QRect& r : drawn_)
+        if (r.contains(area))
+            return;
     QRect* best = nullptr;
     long long growth = 0;
     for (QRect& r : drawn_) {
-        const long long grown = size(r | area) - size(r);
+        const long long w = std::max(r.right(), area.right()) - std::min(r.left(), area.left()) + 1;
+        const long long h = std::max(r.bottom(), area.bottom()) - std::min(r.top(), area.top()) + 1;
+        const long long grown = w * h - size(r);
         if (!best || grown < growth) {
             best = &r;
             growth = grown;
