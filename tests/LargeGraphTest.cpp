@@ -132,8 +132,9 @@ TEST_F(LargeGraph, ItsCurvesAreTheSmallGraphsPoints)
             // The small graph has its red point there, where its numbers do
             // not cover it.
             const QPoint centre(20 + Round(angle * 0.5L), 199 - Round(chain.Magnitude * chain.Magnitude));
-            if (centre.x() >= 30 && centre.y() > 2 && centre.y() < 190)
+            if (centre.x() >= 30 && centre.y() > 2 && centre.y() < 190) {
                 EXPECT_GT(testing::CountPixels(graph, QRect(centre - QPoint(1, 1), QSize(3, 3)), testing::IsRed), 0);
+            }
         }
     }
     EXPECT_EQ(large->curves().curves().size(), std::size(cases));
@@ -192,9 +193,10 @@ TEST_F(LargeGraph, EveryPointIsADotOfItsCurvesColour)
                 }
                 EXPECT_GT(expected, 300);
                 EXPECT_EQ(seen, expected);
-                if (normalized) // the principal maximum at the top of the axis
+                if (normalized) { // the principal maximum at the top of the axis
                     EXPECT_NEAR(LargeGraphPoint(layout, content, alone.curves()[0], alone.curves()[0].Points.back()).y(),
                                 layout.Plot.top(), 0.5);
+                }
             }
 }
 
