@@ -89,13 +89,17 @@ bool HasColourNear(const QImage& image, QPointF p, QColor colour)
 
 TEST_F(PhaseAngles, ArcsLieBetweenTheVectorsAndLeaveTheChainAsItWas)
 {
+    // At the fixed scale and fitted into the box ("Zeigerdiagramm einpassen").
+    for (bool fitted : {false, true})
     for (int count = 2; count <= 6; ++count)
         for (Extended length : {1.0L, 3.0L, 10.0L})
             for (int degrees : {30, 90, 200, 300}) {
-                SCOPED_TRACE("count " + std::to_string(count) + ", length " + std::to_string(double(length)) +
-                             ", angle " + std::to_string(degrees));
+                SCOPED_TRACE(std::string(fitted ? "fitted, " : "") + "count " + std::to_string(count) + ", length " +
+                             std::to_string(double(length)) + ", angle " + std::to_string(degrees));
                 const PhasorChain chain = EvaluatePhasorChain(count, length, degrees);
-                const DiagramPixels pixels = ComputeDiagramPixels(chain);
+                const DiagramScale scale =
+                    fitted ? FittedDiagramScale(chain.VectorCount, chain.Length, QSize(705, 505)) : DiagramScale{};
+                const DiagramPixels pixels = ComputeDiagramPixels(chain, scale);
                 draw(chain, pixels);
 
                 // The vectors' drawn length, from the pixels; the turn as the
