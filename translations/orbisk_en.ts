@@ -742,6 +742,17 @@ F11 or Esc returns.</translation>
     </message>
 </context>
 <context>
+    <name>orbisk::IntensityGraph</name>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+</context>
+<context>
     <name>orbisk::PhasorDiagram</name>
     <message>
         <source>Maßstab: 1 = %1 px</source>

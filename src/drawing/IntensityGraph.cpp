@@ -1,5 +1,7 @@
 #include "drawing/IntensityGraph.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -216,7 +218,9 @@ void DrawPositionMarker(Canvas& canvas, int position, MarkerVariant variant)
     Line(canvas, shaft + 3, 30, shaft, 30);
     Line(canvas, shaft - 5, 8, shaft, 0);
     Line(canvas, shaft + 5, 8, shaft, 0);
-    Text(canvas, p + 2 + shift, 35, variant == MarkerVariant::Reset ? QStringLiteral("Position") : QStringLiteral("Position:"));
+    Text(canvas, p + 2 + shift, 35,
+         variant == MarkerVariant::Reset ? QCoreApplication::translate("orbisk::IntensityGraph", "Position")
+                                         : QCoreApplication::translate("orbisk::IntensityGraph", "Position:"));
     Text(canvas, p + 8, 48, Degrees(position));
 }
 
