@@ -69,9 +69,9 @@ TEST(CommandLine, UsageErrorsNameTheFaultAndShowTheUsage)
         {{"-x"}, "orbisk: Unbekannte Option „-x“."},
         {{"--help=ja"}, "orbisk: Die Option „--help“ nimmt keinen Wert an."},
         {{"--zoom=200", "-reverse=1"}, "orbisk: Die Option „-reverse“ nimmt keinen Wert an."},
-        {{"logo.bmp"}, "orbisk: Unerwartetes Argument „logo.bmp“."},
-        {{"--zoom", "200", "300"}, "orbisk: Unerwartetes Argument „300“."},
-        {{"--", "--zoom"}, "orbisk: Unerwartetes Argument „--zoom“."},
+        {{"a.orbisk", "b.orbisk"}, "orbisk: Unerwartetes Argument „b.orbisk“."},
+        {{"--zoom", "200", "300", "400"}, "orbisk: Unerwartetes Argument „400“."},
+        {{"--", "--zoom", "x"}, "orbisk: Unerwartetes Argument „x“."},
         {{"--standard=ja"}, "orbisk: Die Option „--standard“ nimmt keinen Wert an."},
     };
     for (const Case& c : cases) {
@@ -84,8 +84,28 @@ TEST(CommandLine, UsageErrorsNameTheFaultAndShowTheUsage)
                                     : QStringLiteral("orbisk: Ungültiger Wert „%1“ für --zoom: erlaubt sind 100 bis 400 (Prozent) oder „fit“.")
                                           .arg(QString::fromUtf8(c.message));
         EXPECT_TRUE(line.text.startsWith(message + u'\n')) << line.text.toStdString();
-        EXPECT_TRUE(line.text.contains(QStringLiteral("Aufruf: orbisk [Optionen]"))) << "the usage";
+        EXPECT_TRUE(line.text.contains(QStringLiteral("Aufruf: orbisk [Optionen] [SZENE.orbisk]"))) << "the usage";
         EXPECT_FALSE(line.zoom);
+    }
+}
+
+TEST(CommandLine, OneSceneFileToOpen)
+{
+    struct Case {
+        std::initializer_list<const char*> arguments;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"stunde.orbisk"}, "stunde.orbisk"},
+        {{"--zoom", "150", "/tmp/Doppelspalt 2.orbisk"}, "/tmp/Doppelspalt 2.orbisk"},
+        {{"logo.bmp", "--standard"}, "logo.bmp"},
+        {{"--", "--zoom"}, "--zoom"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = Parse(c.arguments);
+        EXPECT_EQ(line.action, Action::Run) << line.text.toStdString();
+        EXPECT_EQ(line.scene, QString::fromUtf8(c.scene));
     }
 }
 
@@ -94,7 +114,7 @@ TEST(CommandLine, HelpAndVersion)
     for (const char* option : {"--help", "-h"}) {
         const CommandLine line = Parse({option, "--zoom", "abc"});
         EXPECT_EQ(line.action, Action::Help) << option;
-        for (const char* text : {"Aufruf: orbisk [Optionen]", "-h, --help", "Zeigt diese Hilfe an.", "-v, --version",
+        for (const char* text : {"Aufruf: orbisk [Optionen] [SZENE.orbisk]", "-h, --help", "Zeigt diese Hilfe an.", "-v, --version",
                                  "Zeigt die Version an.", "--zoom PROZENT", "(100 bis 400)", "--zoom fit", "Schritten von 25 %"})
             EXPECT_TRUE(line.text.contains(QString::fromUtf8(text))) << text;
     }

@@ -92,6 +92,7 @@ TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
         {"Zeichne", "Aktualisieren", "Strg+F5"}, {"Neu1", "Neu", ""}, {"WinkelEingeben1", "Winkel eingeben...", "Strg+E"}, {"Ende1", "Ende", "Strg+Q"},
         {"BildKopieren1", "Bild kopieren", "Strg+Umschalt+C"}, {"BildSpeichern1", "Bild speichern...", "Strg+S"},
         {"Hilfe2", "Hilfe", "F1"}, {"Copyright1", "Info...", ""},
+        {"SzeneOeffnen1", "Szene öffnen...", "Strg+O"}, {"SzeneSpeichern1", "Szene speichern...", ""},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);

@@ -83,7 +83,8 @@ TEST_F(PictureExport, TheFileMenuCopiesAndSavesBeforeItsEnd)
     QStringList items;
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    EXPECT_EQ(items, (QStringList{"Zeichne", "Neu1", "GraphLoeschen1", "WinkelEingeben1", "BildKopieren1", "BildSpeichern1", "-", "Ende1"}));
+    EXPECT_EQ(items, (QStringList{"Zeichne", "Neu1", "GraphLoeschen1", "WinkelEingeben1", "BildKopieren1", "BildSpeichern1", "-",
+                            "SzeneOeffnen1", "SzeneSpeichern1", "", "-", "Ende1"}));
 }
 
 TEST_F(PictureExport, TheCopiedPictureIsTheScreensDiagramAndGraphWithACaption)

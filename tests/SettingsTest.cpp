@@ -48,7 +48,9 @@ protected:
 
     void start()
     {
-        windows = CreateWindows({files});
+        StartOptions options;
+        options.settings = files;
+        windows = CreateWindows(options);
         testing::Settle();
     }
     void stop() { windows.reset(); }

@@ -49,7 +49,7 @@ run --farbe rot
 expect "usage error: status 2" test "$STATUS" = 2
 expect "usage error: nothing on standard output" test -z "$OUT"
 expect "usage error: the message" test "$(head -n 1 "$TMP/err")" = "orbisk: Unbekannte Option „--farbe“."
-expect "usage error: the usage" grep -q '^Aufruf: orbisk \[Optionen\]$' "$TMP/err"
+expect "usage error: the usage" grep -q '^Aufruf: orbisk \[Optionen\] \[SZENE.orbisk\]$' "$TMP/err"
 
 # Without a display to show windows on: a German message naming DISPLAY and
 # WAYLAND_DISPLAY, status 1, no abort (134) and no core; the toolkit's

@@ -290,6 +290,22 @@
         <source>Das Hauptfenster füllt den Bildschirm ohne Titelleiste, alles so groß, wie es passt — F11 oder Esc kehrt zurück</source>
         <translation>The main window fills the screen without a title bar, everything as large as it fits — F11 or Esc returns</translation>
     </message>
+    <message>
+        <source>&amp;Beispiele</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>Szene &amp;öffnen...</source>
+        <translation>&amp;Open scene...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Szene speic&amp;hern...</source>
+        <translation>Sa&amp;ve scene...</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -447,12 +463,12 @@ fits the screen (for the projector).</translation>
 (also --sprache).</translation>
     </message>
     <message>
-        <source>Aufruf: %1 [Optionen]
+        <source>Aufruf: %1 [Optionen] [SZENE.orbisk]
 Zeigerdiagramm der Interferenz am Mehrfachspalt.
 
 Optionen:
 </source>
-        <translation>Usage: %1 [options]
+        <translation>Usage: %1 [options] [SCENE.orbisk]
 Phasor diagram of interference at a multiple slit.
 
 Options:
@@ -493,6 +509,14 @@ Options:
     <message>
         <source>Startet mit den Grundeinstellungen und merkt sich nichts.</source>
         <translation>Starts with the default settings and remembers nothing.</translation>
+    </message>
+    <message>
+        <source>SZENE.orbisk</source>
+        <translation>SCENE.orbisk</translation>
+    </message>
+    <message>
+        <source>Öffnet die Szene, sobald „Start“ gedrückt ist.</source>
+        <translation>Opens the scene once “Start” is pressed.</translation>
     </message>
 </context>
 <context>
@@ -589,6 +613,57 @@ Options:
     <message>
         <source>unbekanntes Bildformat; gespeichert werden PNG, JPEG und BMP</source>
         <translation>unknown picture format; pictures are saved as PNG, JPEG and BMP</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Länge</source>
+        <translation>length</translation>
+    </message>
+    <message>
+        <source>der Text für %1 passt nicht in eine Szene (höchstens 200 Zeichen, keine Steuerzeichen)</source>
+        <translation>the text for the %1 does not fit into a scene (at most 200 characters, no control characters)</translation>
+    </message>
+    <message>
+        <source>Datei %1 kann nicht geöffnet werden: %2</source>
+        <translation>File %1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>die Datei gibt es nicht</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>that is no ordinary file</translation>
+    </message>
+    <message>
+        <source>keine Leseberechtigung</source>
+        <translation>no permission to read</translation>
+    </message>
+</context>
+<context>
+    <name>orbisk::Examples</name>
+    <message>
+        <source>&amp;Doppelspalt: Hauptmaximum (0°)</source>
+        <translation>&amp;Double slit: principal maximum (0°)</translation>
+    </message>
+    <message>
+        <source>Doppelspalt: &amp;Minimum (180°)</source>
+        <translation>Double slit: &amp;minimum (180°)</translation>
+    </message>
+    <message>
+        <source>D&amp;reifachspalt: Zwischenmaximum (180°)</source>
+        <translation>T&amp;riple slit: secondary maximum (180°)</translation>
+    </message>
+    <message>
+        <source>&amp;Vierfachspalt: Minima bei 90°, 180°, 270°</source>
+        <translation>&amp;Four slits: minima at 90°, 180°, 270°</translation>
+    </message>
+    <message>
+        <source>&amp;Sechsfachspalt mit Theoriekurve</source>
+        <translation>&amp;Six slits with theory curve</translation>
     </message>
 </context>
 <context>
@@ -796,6 +871,80 @@ F11 or Esc returns.</translation>
     <message>
         <source>; Intensität bei %1°: %2</source>
         <translation>; intensity at %1°: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orbisk::Scene</name>
+    <message>
+        <source>die Datei ist größer als 64 KiB</source>
+        <translation>the file is larger than 64 KiB</translation>
+    </message>
+    <message>
+        <source>die Datei ist kein UTF-8-Text</source>
+        <translation>the file is no UTF-8 text</translation>
+    </message>
+    <message>
+        <source>die Datei ist beschädigt (sie enthält Steuerzeichen)</source>
+        <translation>the file is damaged (it holds control characters)</translation>
+    </message>
+    <message>
+        <source>die Datei ist keine Orbisk-Szene</source>
+        <translation>the file is no Orbisk scene</translation>
+    </message>
+    <message>
+        <source>die Szene hat die Version „%1“, gelesen wird Version 1</source>
+        <translation>the scene has version “%1”; version 1 is read</translation>
+    </message>
+    <message>
+        <source>die Datei ist unvollständig (die letzte Zeile „Ende“ fehlt)</source>
+        <translation>the file is incomplete (the last line “Ende” is missing)</translation>
+    </message>
+    <message>
+        <source>Zeile %1: nach „Ende“ steht noch etwas</source>
+        <translation>line %1: something follows “Ende”</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ hat nicht die Form Name=Wert</source>
+        <translation>line %1: “%2” is not of the form name=value</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ ist kein gültiger Wert für %3</source>
+        <translation>line %1: “%2” is no valid value for %3</translation>
+    </message>
+    <message>
+        <source>Zeile %1: unbekannte Angabe „%2“</source>
+        <translation>line %1: unknown entry “%2”</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ steht zum zweiten Mal da</source>
+        <translation>line %1: “%2” appears a second time</translation>
+    </message>
+    <message>
+        <source>Zeile %1: der Text für %2 ist länger als 200 Zeichen</source>
+        <translation>line %1: the text for %2 is longer than 200 characters</translation>
+    </message>
+    <message>
+        <source>die Angabe „%1“ fehlt</source>
+        <translation>the entry “%1” is missing</translation>
+    </message>
+</context>
+<context>
+    <name>orbisk::SceneFile</name>
+    <message>
+        <source>Szene speichern</source>
+        <translation>Save scene</translation>
+    </message>
+    <message>
+        <source>Szene öffnen</source>
+        <translation>Open scene</translation>
+    </message>
+    <message>
+        <source>Szenen (*.orbisk)</source>
+        <translation>Scenes (*.orbisk)</translation>
+    </message>
+    <message>
+        <source>Alle Dateien (*)</source>
+        <translation>All files (*)</translation>
     </message>
 </context>
 <context>

@@ -40,11 +40,13 @@ const OptionText Options[] = {
      QT_TRANSLATE_NOOP("orbisk::CommandLine", "Deutsch oder Englisch statt der Sprache des Desktops\n"
                                               "(auch --language).")},
     {QT_TRANSLATE_NOOP("orbisk::CommandLine", "--standard"), QT_TRANSLATE_NOOP("orbisk::CommandLine", "Startet mit den Grundeinstellungen und merkt sich nichts.")},
+    {QT_TRANSLATE_NOOP("orbisk::CommandLine", "SZENE.orbisk"),
+     QT_TRANSLATE_NOOP("orbisk::CommandLine", "Öffnet die Szene, sobald „Start“ gedrückt ist.")},
 };
 
 QString HelpText()
 {
-    QString text = Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Aufruf: %1 [Optionen]\n"
+    QString text = Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Aufruf: %1 [Optionen] [SZENE.orbisk]\n"
                                                                "Zeigerdiagramm der Interferenz am Mehrfachspalt.\n\n"
                                                                "Optionen:\n"))
                        .arg(Program);
@@ -190,8 +192,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         }
         return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Nach %1 fehlt der Wert.")).arg(Quoted(arguments.last())));
     }
-    if (!parser.positionalArguments().isEmpty())
-        return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Unerwartetes Argument %1.")).arg(Quoted(parser.positionalArguments().first())));
+    // One scene file at most.
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return UsageError(Tr(QT_TRANSLATE_NOOP("orbisk::CommandLine", "Unerwartetes Argument %1.")).arg(Quoted(files[1])));
     if (parser.isSet(help))
         return Ending(CommandLine::Action::Help, HelpText());
     if (parser.isSet(version))
@@ -199,6 +203,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
 
     CommandLine result;
     result.standard = parser.isSet(standard);
+    if (!files.isEmpty())
+        result.scene = files.first();
     for (const QString& value : parser.values(zoom)) {
         result.zoom = ZoomValue(value);
         if (!result.zoom)

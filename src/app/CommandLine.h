@@ -24,6 +24,8 @@ struct CommandLine {
     std::optional<Language> language;
     // --standard: the plain start, nothing remembered read or written.
     bool standard = false;
+    // The scene file to open once "Start" is pressed; empty without one.
+    QString scene;
 };
 
 inline constexpr int FitZoom = -1;

@@ -80,7 +80,7 @@ std::unique_ptr<Windows> CreateWindows(const StartOptions& options)
     // its first refreshes, before the other windows exist; its first
     // pictures already follow the remembered items.
     windows->Form1 = std::make_unique<TForm1>();
-    windows->Form1->viewItems().rememberIn(*windows->Settings);
+    windows->Form1->rememberIn(*windows->Settings);
     windows->Form1->show();
     windows->Form2 = std::make_unique<TForm2>();
     windows->Form3 = std::make_unique<TForm3>();
@@ -91,6 +91,11 @@ std::unique_ptr<Windows> CreateWindows(const StartOptions& options)
     windows->Graph->setOwner(windows->Form1.get());
     windows->Form1->setGraphWindow(windows->Graph.get());
     windows->Form4 = std::make_unique<TForm4>(*windows->Form1);
+    if (!options.scene.isEmpty()) {
+        TForm1* main = windows->Form1.get();
+        QObject::connect(windows->Form4.get(), &TForm4::programStarted, main,
+                         [main, scene = options.scene] { main->openSceneFile(scene); }, Qt::SingleShotConnection);
+    }
     windows->Form4->show();
     return windows;
 }

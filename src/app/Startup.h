@@ -43,11 +43,14 @@ SettingsFiles ProgramSettingsFiles();
 struct StartOptions {
     // None by default: nothing read or written, the plain start.
     SettingsFiles settings;
+    // A scene file to open once "Start" is pressed; none when empty.
+    QString scene;
 };
 
 // Creates the windows exactly as start-up does: the main window shown with
 // the remembered "Ansicht" items, the help and info windows hidden, the
-// start screen shown last. The event loop is not run.
+// start screen shown last, the scene waiting for "Start". The event loop is
+// not run.
 std::unique_ptr<Windows> CreateWindows(const StartOptions& options = {});
 
 } // namespace orbisk

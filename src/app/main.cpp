@@ -20,6 +20,7 @@ int main(int argc, char** argv)
     orbisk::StartOptions options;
     if (!line.standard)
         options.settings = orbisk::ProgramSettingsFiles();
+    options.scene = line.scene;
     const auto windows = orbisk::CreateWindows(options);
     return app.exec();
 }

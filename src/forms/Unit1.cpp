@@ -93,6 +93,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
                                                FromUtf8(PendingInputHint()));
     // Last: every item of "Ansicht" is built by now, in its plain state.
     viewItems_ = new ViewItems(*ui->Ansicht1);
+    addExamples();
 }
 
 TForm1::~TForm1() = default;
@@ -469,10 +470,7 @@ void TForm1::savePicture()
     const QString chosen = ChooseSaveFile(this, QDir(pictureFolder()).filePath(PictureFileName(shown_)));
     if (chosen.isEmpty())
         return;
-    // The folder chosen, whatever becomes of the save: the next try starts
-    // there.
-    if (const QFileInfo file(chosen); file.absoluteDir().exists())
-        pictureFolder_ = file.absolutePath();
+    keepFolder(chosen);
     SaveImageFile(image, WithImageEnding(chosen));
 }
 

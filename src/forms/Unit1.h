@@ -26,6 +26,8 @@ struct PendingInputs;
 class GraphPicture;
 class ViewItems;
 class TGraphWindow;
+class SettingsStore;
+struct Scene;
 
 // The main window: the three inputs of the chain, the graph modes, the
 // phasor diagram, the intensity graph and its marker, the result labels and
@@ -54,6 +56,14 @@ public:
 
     // The switches of the menu "Ansicht".
     ViewItems& viewItems() { return *viewItems_; }
+
+    // Takes over the remembered switches and the folder saved into last,
+    // and remembers their changes from now on.
+    void rememberIn(SettingsStore& settings);
+
+    // Sets the scene of the file as if typed, then refreshes once; a file
+    // that is no scene gives one error box and changes nothing.
+    void openSceneFile(const QString& fileName);
 
 public slots:
     void Button1click();
@@ -99,6 +109,8 @@ public slots:
     void Standard1Click();
     // "Großer Graph" switched: the large graph shown or closed.
     void GrosserGraph1Click();
+    void SzeneOeffnen1Click();
+    void SzeneSpeichern1Click();
 
 signals:
     // At the start of every refresh pass, whatever started it.
@@ -138,6 +150,15 @@ private:
     // The diagram and, when shown, the graph with a caption, for worksheets.
     QImage picture();
     void savePicture();
+    // The folder of a file the user chose to save: the next dialog starts
+    // there, in later runs too.
+    void keepFolder(const QString& chosen);
+    Scene currentScene() const;
+    void applyScene(const Scene& scene);
+    void readSceneFile(const QString& fileName);
+    void openScene();
+    void saveScene();
+    void addExamples();
     void drawIntensity(const PhasorChain& chain, Extended angle);
     void keepCountItemWithText();
 
@@ -155,6 +176,9 @@ private:
     QPointer<TGraphWindow> graphWindow_;
     std::optional<ShownChain> shown_;
     QString pictureFolder_;
+    // Where the folder saved into last is remembered; none in tests and
+    // with --standard.
+    SettingsStore* settings_ = nullptr;
     // Marks a count or length not yet taken over.
     std::unique_ptr<PendingInputs> pending_;
     std::unique_ptr<StepClock> animation_;

@@ -64,6 +64,7 @@ void TForm4::startProgram()
     if (hidden || main_.isVisible())
         main_.maximize();
     hide();
+    emit programStarted();
 }
 
 } // namespace orbisk

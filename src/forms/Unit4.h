@@ -30,6 +30,9 @@ signals:
     // At the start of every Button1Click and Button2Click.
     void showingLogo();
     void startingProgram();
+    // At the end of Button2Click, with the main window enabled and
+    // maximised.
+    void programStarted();
 
 private:
     void showLogo();

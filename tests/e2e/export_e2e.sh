@@ -141,9 +141,15 @@ fi
 
 quit_with_ctrl_q export "$MAIN"
 # Saving wrote the file the user named and nothing else: no settings of the
-# dialog, nothing in the working folder.
+# dialog, nothing in the working folder; only the program's own settings,
+# which remember the folder saved into.
 check_writes_nothing export "DIR/logo.bmp
+export-home/.config
+export-home/.config/org.example
+export-home/.config/org.example/orbisk.conf
 export-home/Pictures"
+check "export: the settings hold the folder saved into" grep -q "^Gespeichert=/" \
+    "$E2E_TMP/export-home/.config/org.example/orbisk.conf"
 
 say "$PASSED passed, $FAILED failed"
 [ "$FAILED" = 0 ]
