@@ -30,6 +30,8 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/packaging/orbisk DESTINATION bin)
 install(FILES ${CMAKE_BINARY_DIR}/logo.bmp DESTINATION share/orbisk)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/orbisk.desktop DESTINATION share/applications RENAME ${ORBISK_APP_ID}.desktop)
 install(FILES ${CMAKE_BINARY_DIR}/${ORBISK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The scene files' type, so a double-click opens them in the program.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/orbisk-scene.xml DESTINATION share/mime/packages RENAME ${ORBISK_APP_ID}.xml)
 foreach(size ${ORBISK_ICON_SIZES})
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/orbisk.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()

@@ -67,6 +67,13 @@ check "the manual page at de/man1 is the German one" german_page
 version() { [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/orbisk" --version)" = "${ORBISK_VERSION_LINE:?}" ]; }
 check "the installed launcher passes options on (--version)" version
 
+mime_type() { grep -q 'type="application/x-orbisk-scene"' "$root"/usr/share/mime/packages/org.example.orbisk.xml &&
+    grep -qx 'MimeType=application/x-orbisk-scene;' "$root"/usr/share/applications/*.desktop &&
+    grep -qx 'Exec=orbisk %f' "$root"/usr/share/applications/*.desktop; }
+check "the scene files' type is installed and the menu entry takes them" mime_type
+no_etc() { [ ! -e "$root/etc/orbisk" ]; }
+check "the package leaves /etc/orbisk to the school" no_etc
+
 icons() {
     local icon size found=0
     for icon in "$root"/usr/share/icons/hicolor/*/apps/orbisk.png; do

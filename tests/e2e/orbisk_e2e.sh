@@ -716,8 +716,8 @@ run_from_package() {
     check "$run: the desktop entry is packaging/orbisk.desktop" \
         cmp -s "$SOURCE/packaging/orbisk.desktop" "$root/usr/share/applications/${ORBISK_APP_ID:?}.desktop"
     local entry=$root/usr/share/applications/${ORBISK_APP_ID:?}.desktop
-    check "$run: the desktop entry starts orbisk from the Education/Physics menu, one main category" \
-        eval 'grep -qx "Exec=orbisk" "$entry" && grep -qx "Icon=orbisk" "$entry" && grep -qx "Categories=Education;Physics;" "$entry" && grep -qx "Terminal=false" "$entry"'
+    check "$run: the desktop entry starts orbisk from the Education/Physics menu, one main category, taking a scene file" \
+        eval 'grep -qx "Exec=orbisk %f" "$entry" && grep -qx "Icon=orbisk" "$entry" && grep -qx "Categories=Education;Physics;" "$entry" && grep -qx "Terminal=false" "$entry"'
 
     # Started through the launcher from elsewhere, it finds its logo.
     local dir=$E2E_TMP/package-dir
