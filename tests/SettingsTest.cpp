@@ -228,6 +228,21 @@ TEST_F(RememberedSettings, AnUnreadableFileCountsAsMissing)
     EXPECT_TRUE(onlyLogoBoxes());
 }
 
+// The large graph is a window, opened by its item's click, and a full
+// screen is no way to surprise the next start: neither is a switch a start
+// sets; they stay out of the settings and of scenes.
+TEST_F(RememberedSettings, TheLargeGraphAndTheFullScreenAreNotRemembered)
+{
+    WriteFile(files.user, "[Ansicht]\nGrosserGraph1=true\nVollbild1=true\n");
+    start();
+    for (const char* name : {"GrosserGraph1", "Vollbild1"}) {
+        QAction* action = item(name);
+        ASSERT_NE(action, nullptr);
+        EXPECT_FALSE(ViewItems::IsRemembered(*action)) << name;
+        EXPECT_FALSE(action->isChecked()) << name;
+    }
+}
+
 TEST_F(RememberedSettings, StandardPutsEveryItemBackAndIsRemembered)
 {
     WriteFile(files.defaults[0], "[Ansicht]\nTheoriekurve1=true\n");

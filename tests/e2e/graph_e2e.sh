@@ -120,11 +120,9 @@ check "the main window stays" mapped "$MAIN"
 check "the drag left the main window's slider at 90° (its marker there)" poll 5000 marker_at 90
 
 quit_with_ctrl_q graph "$MAIN"
-# The item is remembered like the other switches of "Ansicht".
-check_writes_nothing graph "DIR/logo.bmp
-graph-home/.config
-graph-home/.config/org.example
-graph-home/.config/org.example/orbisk.conf"
+# The item opens a window, it is no switch a start could set: nothing is
+# remembered of it.
+check_writes_nothing graph "DIR/logo.bmp"
 
 say "$PASSED passed, $FAILED failed"
 [ "$FAILED" = 0 ]
