@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BuildInfo.h"
 #include "forms/HelpTexts.h"
 
@@ -39,7 +41,7 @@ TEST(HelpTextsTest, BothTextsUseOnlyCarriageReturnsAndPlainCharacters)
     const std::string info = InfoText();
     const Case cases[] = {
         {"help", HelpText(), 36},
-        {"info", info, 8},
+        {"info", info, 10},
         {"help window", window, 55},
     };
     for (const Case& c : cases) {
@@ -150,10 +152,10 @@ TEST(HelpTextsTest, HelpWindowAddsTheKeysAsAThirdParagraph)
 TEST(HelpTextsTest, InfoTextKeepsItsBlanks)
 {
     const QStringList lines = Lines(InfoText());
-    ASSERT_EQ(lines.size(), 8);
+    ASSERT_EQ(lines.size(), 10);
 
     EXPECT_EQ(lines[0], QStringLiteral("Infos zu") + QString(25, u' '));
-    for (const qsizetype empty : {1, 3, 5})
+    for (const qsizetype empty : {1, 3, 5, 7})
         EXPECT_TRUE(lines[empty].isEmpty()) << "line " << empty + 1;
 
     const QString name = QStringLiteral("\"Orbisk\"");
@@ -162,14 +164,16 @@ TEST(HelpTextsTest, InfoTextKeepsItsBlanks)
 
     EXPECT_EQ(lines[4], QStringLiteral(" V") + QString::fromUtf8(build::Version));
 
-    const QString thanks = lines[6];
+    EXPECT_EQ(lines[6], u" Lizenz: GPL-3.0-or-later") << "the licence, as the package and the sources name it";
+
+    const QString thanks = lines[8];
     ASSERT_GE(thanks.size(), 2);
     EXPECT_EQ(thanks[0], u' ');
     EXPECT_NE(thanks[1], u' ');
     EXPECT_TRUE(thanks.endsWith(u','));
     EXPECT_TRUE(thanks.contains(u"Über")) << "capital U umlaut";
 
-    const QString contact = lines[7];
+    const QString contact = lines[9];
     const QString head = QStringLiteral("     bitte an ");
     const QString tail = QStringLiteral("     ");
     ASSERT_GT(contact.size(), head.size() + tail.size());

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -194,7 +196,7 @@ TEST_F(InfoWindows, TheMenuShowsThemWhereAndAsTheLayoutSays)
     };
     const Case cases[] = {
         {"help", help, &InfoWindows::showHelp, "Hilfe", {356, 191, 565, 357}, {48, 32}, 10, HelpWindowText(), 55},
-        {"info", info, &InfoWindows::showInfo, "Infos...", {324, 206, 292, 197}, {24, 16}, 8, std::string(InfoText()), 8},
+        {"info", info, &InfoWindows::showInfo, "Infos...", {324, 206, 292, 197}, {24, 16}, 8, std::string(InfoText()), 10},
     };
     const QImage icon = QIcon(QStringLiteral(":/orbisk.png")).pixmap(32).toImage();
     ASSERT_FALSE(icon.isNull());

@@ -752,6 +752,8 @@ or --zoom 150 enlarges &quot;Orbisk&quot;.</translation>
 
  V%1
 
+ Lizenz: GPL-3.0-or-later
+
  Über Rückmeldung freue ich mich,
      bitte an info@example.org     </source>
         <translation>About                            
@@ -759,6 +761,8 @@ or --zoom 150 enlarges &quot;Orbisk&quot;.</translation>
             &quot;Orbisk&quot;            
 
  V%1
+
+ Licence: GPL-3.0-or-later
 
  Feedback is very welcome,       
      please write to info@example.org</translation>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/HelpTexts.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,8 @@ constexpr const char* kInfoText = QT_TRANSLATE_NOOP("orbisk::HelpTexts",
                                                    "            \"Orbisk\"            \n"
                                                    "\n"
                                                    " V%1\n"
+                                                   "\n"
+                                                   " Lizenz: GPL-3.0-or-later\n"
                                                    "\n"
                                                    " Über Rückmeldung freue ich mich,\n"
                                                    "     bitte an info@example.org     ");
