@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real program from outside, on an X server of its own:
 #  - start-up: from starting the executable until the window manager maps
 #    its start screen (seen by xev on the root window), the median of RUNS

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the Debian package.
 #
 # The program reads logo.bmp from its working folder, so the binary lives in

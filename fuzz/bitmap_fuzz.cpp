@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the bitmap decoder. It may only return an image
 // within the caps or throw orbisk::Error; anything else aborts.
 #include "platform/BitmapLoader.h"

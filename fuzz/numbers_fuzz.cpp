@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the text-to-number conversions under both usual
 // separators. Each call must return or raise orbisk::Error; what it returns
 // must survive the trip back through the writers.

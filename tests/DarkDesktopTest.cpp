@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and what lies on them keep their light colours on a dark
 // desktop; everything else follows the desktop's palette.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values at and beyond the ends of the extended range, typed into the two
 // number fields, through the refresh and the sweep: each either gets
 // corrected by the input rules or ends its pass with one clear message, and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session on the main window, driven through real key and
 // mouse events. It asserts what must hold after every step whatever the user
 // did; the sanitizer build turns any memory or arithmetic fault on the way

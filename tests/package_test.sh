@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as a distribution would judge it: lintian with neither
 # error nor warning, the installed AppStream data, desktop entry and icons
 # valid together, the compressed manual page rendered without a warning, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Orbisk developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the start-screen logo and writes it as a Windows bitmap, or the
 // program's icon of one size as a PNG, both from the same phasor chain:
 //   make_logo <path>/logo.bmp

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of copying and saving the picture: the real program on an
 # X server of its own, Ctrl+S through Qt's real save dialog and Ctrl+Shift+C
 # read back from the X clipboard with xclip.

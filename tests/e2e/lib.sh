@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the end-to-end test: an X server of our own, screenshots read
 # pixel by pixel, windows found by process and size, and polls that give up
 # at a deadline. Sourced by the e2e scripts, which begin with e2e_begin, and

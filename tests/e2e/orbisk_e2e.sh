@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of Orbisk: the real program on an X server of its own
 # (Xvfb and openbox), driven with xdotool as a person would and checked by
 # screenshots at known pixels and by window geometry.

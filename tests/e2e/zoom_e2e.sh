@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end test of the zoom: the real program on a 1920 x 1080 X server of
 # its own (Xvfb and openbox). With --zoom 200 the pictures are drawn at
 # twice the resolution, sharp and in solid colours; --zoom fit makes the
