@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Orbisk developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's exits from the command line, run for real: help and version
 # on standard output with status 0, usage errors on standard error with
 # status 2. No display is given, so an exit that came after the application
