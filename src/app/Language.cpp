@@ -54,12 +54,10 @@ LanguageChoice ChooseLanguage(std::optional<Language> option, const QStringList&
 
 std::optional<Language> LanguageNamed(const QString& value)
 {
-    const QString name = value.toLower();
-    if (name == u"de")
-        return Language::German;
-    if (name == u"en")
-        return Language::English;
-    return std::nullopt;
+    // The bare language only: "de-AT" names a region, which the option has not.
+    if (value.contains(u'-') || value.contains(u'_'))
+        return std::nullopt;
+    return LanguageOf(value);
 }
 
 QLocale NumberLocale(LanguageChoice choice, const QLocale& userLocale)
