@@ -37,6 +37,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/orbisk-scene.xml DESTINATION share/m
 foreach(size ${ORBISK_ICON_SIZES})
   install(FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/orbisk.png DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${ORBISK_SCALABLE_ICON} DESTINATION share/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_BINARY_DIR}/orbisk.1.gz DESTINATION share/man/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/orbisk.lintian-overrides DESTINATION share/lintian/overrides RENAME orbisk)
 install(FILES ${CMAKE_BINARY_DIR}/de/orbisk.1.gz DESTINATION share/man/de/man1)

@@ -34,8 +34,11 @@ expect 2 "bad icon side 15" --icon 15 "$tmp/icon.png"
 expect 2 "bad icon side 513" --icon 513 "$tmp/icon.png"
 expect 2 "bad icon side 16px" --icon 16px "$tmp/icon.png"
 expect 2 "bad icon side " --icon "" "$tmp/icon.png"
+expect 2 "usage: make_logo" --svg
+expect 2 "usage: make_logo" --svg "$tmp/a.svg" "$tmp/b.svg"
 expect 1 "cannot write $tmp/none/logo.bmp" "$tmp/none/logo.bmp"
 expect 1 "cannot write $tmp/none/icon.png" --icon 16 "$tmp/none/icon.png"
+expect 1 "cannot write $tmp/none/icon.svg" --svg "$tmp/none/icon.svg"
 left=$(find "$tmp" -mindepth 1 ! -name out ! -name err)
 [ -z "$left" ] || { echo "FAIL: files left behind: $left"; failed=1; }
 exit "$failed"

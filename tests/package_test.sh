@@ -4,7 +4,8 @@
 # The Debian package as a distribution would judge it: lintian with neither
 # error nor warning, the installed AppStream data, desktop entry and icons
 # valid together, the compressed manual page rendered without a warning, the
-# launcher handing on its options, and every icon as large as its folder says.
+# launcher handing on its options, every icon as large as its folder says,
+# and the scalable one beside them.
 #
 #   package_test.sh [--not-hardened] PACKAGE_DIR    (where cpack put the .deb)
 #
@@ -86,4 +87,6 @@ icons() {
     [ "$found" = 8 ] || { echo "error: $found icons, not 8"; return 1; }
 }
 check "eight icons, each of its folder's size" icons
+scalable_icon() { xmllint --noout "$root/usr/share/icons/hicolor/scalable/apps/orbisk.svg"; }
+check "the scalable icon is there and well-formed" scalable_icon
 exit "$failed"

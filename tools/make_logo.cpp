@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Orbisk developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the start-screen logo and writes it as a Windows bitmap, or the
-// program's icon of one size as a PNG, both from the same phasor chain:
+// Draws the start-screen logo and writes it as a Windows bitmap, the
+// program's icon of one size as a PNG, or the icon as scalable SVG, all from
+// the same phasor chain:
 //   make_logo <path>/logo.bmp
 //   make_logo --icon <side> <path>/orbisk.png
+//   make_logo --svg <path>/orbisk.svg
 // Runs at build time, headless: the offscreen platform is forced so fonts
 // work without a display; with no fonts at all the word is left out.
+#include <QBuffer>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -16,8 +19,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QString>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -210,12 +215,10 @@ ChainStyle IconChain(int side, double length)
     return style;
 }
 
-// The logo's chain on its sky, in a rounded square as desktops show icons.
-QImage DrawIcon(int side)
+// The logo's chain on its sky, in a rounded square as desktops show icons,
+// painted on a side x side square of any device.
+void PaintIcon(QPainter& p, int side)
 {
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
     const double s = side;
@@ -224,6 +227,9 @@ QImage DrawIcon(int side)
     p.setPen(QPen(Frame, std::max(1.0, s / 64.0)));
     p.setBrush(Sky(tile.top(), tile.bottom()));
     p.drawRoundedRect(tile, s * 0.16, s * 0.16);
+    // The strokes need no brush; left set, the SVG would repeat the gradient
+    // for each of them.
+    p.setBrush(Qt::NoBrush);
 
     // Scale the chain to fill the tile less a border for strokes and dots.
     const std::vector<QPointF> unit = ChainTips(QPointF(0, 0), 1.0, IconShape(side));
@@ -239,30 +245,73 @@ QImage DrawIcon(int side)
     const ChainStyle style = IconChain(side, length);
     const QPointF origin(s / 2 - (left + right) / 2 * length, s / 2 - (top + bottom) / 2 * length);
     PhasorChain(p, origin, length, style);
+}
+
+QImage DrawIcon(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    PaintIcon(p, side);
     p.end();
     return image;
 }
 
+// The scalable icon is the largest picture's drawing, so it shows the
+// 256-pixel icon at any size.
+constexpr int ScalableSide = 256;
+
+QByteArray DrawScalableIcon()
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(ScalableSide, ScalableSide));
+    generator.setViewBox(QRect(0, 0, ScalableSide, ScalableSide));
+    generator.setTitle("Orbisk");
+    generator.setDescription("Phasor chain of a multiple slit with its resultant");
+    QPainter p(&generator);
+    PaintIcon(p, ScalableSide);
+    p.end();
+    // The generator gives the size in millimetres at its resolution; an
+    // icon's is in pixels, as the hicolor theme and the PNGs have it.
+    static const QRegularExpression size(R"(<svg width="[^"]*" height="[^"]*")");
+    return QString::fromUtf8(svg.data())
+        .replace(size, QStringLiteral(R"(<svg width="%1" height="%1")").arg(ScalableSide))
+        .toUtf8();
+}
+
 // Writes whole or not at all, so a failed build leaves no half picture.
-int Save(const QImage& image, const char* path, const char* format)
+template <typename Write>
+int Save(const char* path, Write write)
 {
     QSaveFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format) || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
         std::fprintf(stderr, "make_logo: cannot write %s: %s\n", path, qPrintable(file.errorString()));
         return 1;
     }
     return 0;
 }
 
+int SaveImage(const QImage& image, const char* path, const char* format)
+{
+    return Save(path, [&](QIODevice& file) { return image.save(&file, format); });
+}
+
 const char* const Usage = "usage: make_logo <logo.bmp>\n"
-                          "       make_logo --icon <side> <icon.png>   (side 16 to 512)\n";
+                          "       make_logo --icon <side> <icon.png>   (side 16 to 512)\n"
+                          "       make_logo --svg <icon.svg>\n";
+
+bool Is(const char* argument, const char* option) { return std::strcmp(argument, option) == 0; }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool icon = argc == 4 && std::strcmp(argv[1], "--icon") == 0;
-    if ((argc != 2 && !icon) || (argc == 2 && std::strcmp(argv[1], "--icon") == 0)) {
+    const bool logo = argc == 2 && !Is(argv[1], "--icon") && !Is(argv[1], "--svg");
+    const bool icon = argc == 4 && Is(argv[1], "--icon");
+    const bool scalable = argc == 3 && Is(argv[1], "--svg");
+    if (!logo && !icon && !scalable) {
         std::fputs(Usage, stderr);
         return 2;
     }
@@ -281,7 +330,13 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
 
+    if (icon)
+        return SaveImage(DrawIcon(side), argv[3], "PNG");
+    if (scalable) {
+        const QByteArray svg = DrawScalableIcon();
+        return Save(argv[2], [&](QIODevice& file) { return file.write(svg) == svg.size(); });
+    }
     // Qt writes an RGB32 image as a 24-bit BI_RGB bitmap, which the start
     // screen's own loader reads.
-    return icon ? Save(DrawIcon(side), argv[3], "PNG") : Save(DrawLogo(), argv[1], "BMP");
+    return SaveImage(DrawLogo(), argv[1], "BMP");
 }
