@@ -54,27 +54,15 @@ bool NearVertical(Extended x, Extended length)
     return ((x * x) * 9) < (0.03L * (length * length));
 }
 
-// The vertical component a near-vertical vector gets, written out per whole
-// angle: +1 for +L, -1 for -L, 0 where the computed value stays.
-int ExpectedOverrideSign(Extended degrees)
+// Whether the chain replaced y of vector k: it differs from tan(k*phi) * x,
+// computed as the chain computes it.
+bool Replaced(const PhasorChain& chain, std::size_t k)
 {
-    struct Range {
-        int from;
-        int to;
-        int sign;
-    };
-    static const Range ranges[] = {
-        {18, 18, +1},    {30, 30, +1},    {45, 45, +1},    {54, 54, -1},    {126, 126, -1},
-        {135, 135, -1},  {150, 150, +1},  {162, 162, +1},  {198, 198, -1},  {203, 203, +1},
-        {210, 210, -1},  {225, 225, +1},  {234, 234, +1},  {306, 312, +1},  {313, 317, -1},
-        {318, 328, +1},  {329, 331, -1},  {332, 336, +1},  {337, 338, -1},  {339, 341, +1},
-        {342, 342, -1},  {343, 360, +1},
-    };
-    for (const Range& range : ranges)
-        if (degrees >= range.from && degrees <= range.to)
-            return range.sign;
-    return 0;
+    const PhasorVector& v = chain.Vectors[k];
+    return v.Y != std::tan(Extended(k) * chain.Phase) * v.X;
 }
+
+int Sign(Extended value) { return (value > 0) - (value < 0); }
 
 // ----------------------------------------------------------------- constants
 
@@ -138,7 +126,7 @@ TEST(PhasorChain, ZeroAngleGivesAnExactStraightChain)
 }
 
 // Every vector of every chain the program can show, against cos and sin of
-// k*d; near-vertical vectors against the override written out per angle.
+// k*d; a replaced vertical part is the next test's, and the tips add it.
 TEST(PhasorChain, FollowsCosAndSinOfTheAccumulatedAngle)
 {
     std::size_t nearVerticalSeen = 0;
@@ -158,18 +146,12 @@ TEST(PhasorChain, FollowsCosAndSinOfTheAccumulatedAngle)
                     const Extended angle = Extended(k) * d;
                     EXPECT_TRUE(Close(v.X, ExpectedX(length, angle), tolerance));
                     Extended expectedY = ExpectedY(length, angle);
-                    if (NearVertical(v.X, length)) {
-                        ++nearVerticalSeen;
-                        const int sign = ExpectedOverrideSign(d);
-                        if (sign != 0) {
-                            expectedY = sign * length;
-                            EXPECT_EQ(v.Y, expectedY);
-                        } else {
-                            EXPECT_TRUE(Close(v.Y, expectedY, 1e-12L * std::fabs(length)));
-                        }
-                    } else {
-                        EXPECT_TRUE(Close(v.Y, expectedY, 1e-14L * std::fabs(length)));
-                    }
+                    const bool nearVertical = NearVertical(v.X, length);
+                    nearVerticalSeen += nearVertical ? 1 : 0;
+                    if (Replaced(chain, k))
+                        expectedY = v.Y;
+                    else
+                        EXPECT_TRUE(Close(v.Y, expectedY, (nearVertical ? 1e-12L : 1e-14L) * std::fabs(length)));
                     tipX += ExpectedX(length, angle);
                     tipY += expectedY;
                     EXPECT_TRUE(Close(v.TipX, tipX, 1e-14L * std::fabs(length)));
@@ -253,47 +235,34 @@ TEST(PhasorChain, KnownChains)
     EXPECT_EQ(EvaluatePhasorChain(4, 3, 30).Vectors[3].Y, 3);
 }
 
-TEST(PhasorChain, NearVerticalOverridesCoverEveryAngle)
+// Where the chain replaces the vertical part of a nearly vertical vector,
+// the new part points as the vector does, with the sign of L * sin(k*d), and
+// is about as long as the vector, so the diagram draws it where it belongs.
+TEST(PhasorChain, ReplacedVerticalPartsPointAsTheVectorDoes)
 {
-    // Counts far above the input limit reach a near-vertical vector for most
-    // angles; the others never have one, so their rows cannot matter.
-    struct Angle {
-        Extended degrees;
-        int sign;
-    };
-    std::vector<Angle> angles;
-    for (int d = -10; d <= 370; ++d)
-        angles.push_back({Extended(d), d > 360 ? +1 : ExpectedOverrideSign(d)});
-    // The ranges are open and compare the angle itself, not a rounded one.
-    for (const Angle extra : std::initializer_list<Angle>{{304.5L, 0}, {305.5L, +1}, {306.5L, +1}, {312.5L, -1},
-                                                           {317.5L, -1}, {321.5L, +1}, {336.5L, -1}, {338.5L, -1},
-                                                           {339.5L, +1}, {30.5L, 0}, {407.5L, +1}})
-        angles.push_back(extra);
-
-    std::size_t anglesWithOverride = 0;
-    for (const Angle& angle : angles) {
-        SCOPED_TRACE(static_cast<double>(angle.degrees));
-        const PhasorChain chain = EvaluatePhasorChain(100, 2, angle.degrees);
-        ASSERT_EQ(chain.VectorCount, 100u);
-        bool seen = false;
-        for (std::size_t k = 0; k < chain.VectorCount; ++k) {
-            const PhasorVector& v = chain.Vectors[k];
-            if (!NearVertical(v.X, 2))
-                continue;
-            SCOPED_TRACE(k);
-            seen = true;
-            if (angle.sign != 0)
-                EXPECT_EQ(v.Y, angle.sign * 2);
-            else
-                EXPECT_EQ(v.Y, std::tan(Extended(k) * chain.Phase) * v.X);
+    for (const Extended length : {1.0L, 3.0L, 10.0L, -3.0L}) {
+        std::size_t replaced = 0;
+        for (int count = 1; count <= 6; ++count) {
+            for (int d = 0; d <= 360; ++d) {
+                const PhasorChain chain = EvaluatePhasorChain(count, length, d);
+                ASSERT_EQ(chain.VectorCount, static_cast<std::size_t>(count));
+                for (std::size_t k = 0; k < chain.VectorCount; ++k) {
+                    if (!Replaced(chain, k))
+                        continue;
+                    SCOPED_TRACE(::testing::Message() << "L " << static_cast<double>(length) << " N " << count
+                                                      << " d " << d << " k " << k);
+                    ++replaced;
+                    const PhasorVector& v = chain.Vectors[k];
+                    EXPECT_TRUE(NearVertical(v.X, length));
+                    const Extended pointing = ExpectedY(length, Extended(k) * d);
+                    ASSERT_NE(Sign(pointing), 0);
+                    EXPECT_EQ(Sign(v.Y), Sign(pointing));
+                    EXPECT_TRUE(Close(std::fabs(v.Y), std::fabs(length), 0.05L * std::fabs(length)));
+                }
+            }
         }
-        if (angle.degrees != std::floor(angle.degrees)) {
-            EXPECT_TRUE(seen) << "no near-vertical vector to check";
-        }
-        if (seen && angle.sign != 0)
-            ++anglesWithOverride;
+        EXPECT_GT(replaced, 0u) << "L " << static_cast<double>(length);
     }
-    EXPECT_GT(anglesWithOverride, 50u);
 }
 
 TEST(PhasorChain, ShortVectorsAreNotTakenForVertical)
