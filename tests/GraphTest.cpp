@@ -129,7 +129,6 @@ TEST_F(GraphWindow, SweepErrorsEndAtTheFirstAngle)
     };
     const Case cases[] = {
         {"abc", "3", "'abc' ist kein gültiger Fließkommawert.", "abc", false},
-        {"9", "x", "'x' ist kein gültiger Fließkommawert.", "6", false},
         {"2,5", "3", "'2,5' ist kein gültiger Integerwert.", "2,5", true},
         {"6", "10000", "Fehler bei Fließkommaoperation.", "6", true},
     };
@@ -278,21 +277,6 @@ TEST_F(GraphWindow, AfterNeuABadCountIsFourAgain)
     for (int x : {240, 330, 420, 510})
         EXPECT_TRUE(IsBlack(PixelOf(diagram, x, 278))) << x;
     EXPECT_EQ(label7->text(), "Hauptmaximum");
-}
-
-TEST_F(GraphWindow, ACountAboveSixRepaintsTheWholeWindowFirst)
-{
-    set("4", "3");
-    form->Neu1Click();
-    form->Button2Click();
-    ASSERT_GT(redPixels(graph, graph->rect()), 300);
-    selectMode(1);
-    form->Button2Click();
-    set("7", "3");
-    form->Button1click();
-    // Mode 1 draws no points, so the repaint leaves the curve erased.
-    EXPECT_EQ(redPixels(graph, graph->rect()), 0);
-    EXPECT_EQ(count->currentText(), "6");
 }
 
 } // namespace

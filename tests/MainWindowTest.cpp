@@ -260,11 +260,41 @@ TEST_F(MainWindow, FrameRunsAlongColumnsZeroAnd701AndRowsZeroAnd504)
 // hands its fields to them and shows what they wrote back.
 TEST_F(MainWindow, CorrectedInputsAreWrittenBack)
 {
-    refreshWith("8", "12", 0);
-    EXPECT_EQ(count->currentText(), "6");
+    refreshWith("4", "12", 0);
     EXPECT_EQ(length->text(), "10");
-    // The count message is shown first and then replaced by the caption.
-    EXPECT_EQ(label4->text(), "Der Betrag der Resultierenden ist: 60");
+    EXPECT_EQ(label4->text(), "Der Betrag der Resultierenden ist: 40");
+}
+
+// Which counts are corrected is the input rules' table; here that the
+// window does what the rule asks: the whole window repainted at once, the
+// message in Label4 and 6 written back. The message stays when the length
+// then ends the pass, else the caption takes its place.
+TEST_F(MainWindow, ACountAboveSixRepaintsTheWindowAndShowsItsMessage)
+{
+    struct Case {
+        const char* length;
+        const char* label4;
+        std::size_t errorBoxes;
+    };
+    const Case cases[] = {
+        {"x", "Bitte Geben sie eine Zahl zwischen 1 und 6 ein", 1},
+        {"3", "Der Betrag der Resultierenden ist: 18", 0},
+    };
+    selectMode(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        // A whole curve: a refresh in this mode draws no point and keeps it,
+        // only the repaint erases it.
+        set("4", "3");
+        form->Button2Click();
+        ASSERT_GT(CountPixels(graph, graph->rect(), IsRed), 300);
+        errors.boxes.clear();
+        refreshWith("7", c.length, 0);
+        EXPECT_EQ(count->currentText(), "6");
+        EXPECT_EQ(label4->text(), QString::fromUtf8(c.label4));
+        EXPECT_EQ(errors.boxes.size(), c.errorBoxes);
+        EXPECT_EQ(CountPixels(graph, graph->rect(), IsRed), 0);
+    }
 }
 
 TEST_F(MainWindow, ACountBelowOneLeavesTheResultLabelsAlone)
@@ -280,18 +310,16 @@ TEST_F(MainWindow, ACountBelowOneLeavesTheResultLabelsAlone)
 TEST_F(MainWindow, ErrorsEndThePassAndKeepWhatWasDone)
 {
     const QString before = QStringLiteral("Der Betrag der Resultierenden ist: 12");
-    const QString countMessage = QStringLiteral("Bitte Geben sie eine Zahl zwischen 1 und 6 ein");
     struct Case {
         const char* count;
         const char* length;
         const char* message;
         const char* countAfter;
-        enum { Kept, CountMessage, NewCaption } label4;
+        enum { Kept, NewCaption } label4;
         bool diagramCleared;
     };
     const Case cases[] = {
         {"abc", "3", "'abc' ist kein gültiger Fließkommawert.", "abc", Case::Kept, true},
-        {"9", "x", "'x' ist kein gültiger Fließkommawert.", "6", Case::CountMessage, true},
         {"4", "1e5000", "'1e5000' ist kein gültiger Fließkommawert.", "4", Case::Kept, true},
         // A chain too long for a 32-bit pixel fails before anything is drawn.
         {"6", "-1e8", "Fehler bei Fließkommaoperation.", "6", Case::Kept, true},
@@ -311,7 +339,6 @@ TEST_F(MainWindow, ErrorsEndThePassAndKeepWhatWasDone)
         EXPECT_EQ(count->currentText(), c.countAfter);
         switch (c.label4) {
         case Case::Kept: EXPECT_EQ(label4->text(), before); break;
-        case Case::CountMessage: EXPECT_EQ(label4->text(), countMessage); break;
         case Case::NewCaption:
             EXPECT_TRUE(label4->text().startsWith("Der Betrag der Resultierenden ist: "));
             EXPECT_NE(label4->text(), before);

@@ -21,8 +21,8 @@ TEST(ReadAsTyped, OnlyTextsTheRefreshTakesAsTheyStand)
         {"6", "10", true},    {"0", "3", true},     {"-2", "-40", true},  {"4", "00", true},
         {"4", "60e-1", true}, {"4", "0,0", true},
         // The refresh would write "6", "10", "0" or "1" back.
-        {"8", "12", false},   {"10", "3", false},   {"6,5", "3", false},  {"4", "60", false},
-        {"4", "10,5", false}, {"", "3", false},     {"4", "", false},
+        {"6,5", "3", false},  {"4", "60", false},   {"4", "10,5", false}, {"", "3", false},
+        {"4", "", false},
         // The refresh would turn it into "1" while "0,5" is being typed.
         {"4", "0", false},
         // No numbers, or the decimals still to come.
