@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "forms/GraphWindow.h"
 #include "forms/Unit1.h"
 #include "forms/Unit4.h"
 #include "forms/ViewItems.h"
@@ -39,7 +43,7 @@ QByteArray ReadFile(const QString& path)
 // The program started and stopped as start-up runs it, on settings files in
 // a folder of the test's own.
 class RememberedSettings : public ::testing::Test {
-protected:
+public:
     RememberedSettings()
     {
         files.user = folder.filePath(QStringLiteral("home/org.example/orbisk.conf"));
@@ -56,6 +60,15 @@ protected:
     void stop() { windows.reset(); }
 
     QAction* item(const char* name) { return Find<QAction>(windows->Form1.get(), name); }
+    TGraphWindow& graph() { return *windows->Graph; }
+    QCheckBox* normalized() { return Find<QCheckBox>(windows->Graph.get(), "Normiert1"); }
+    // "Großer Graph" opened as its item opens it.
+    void openGraph()
+    {
+        if (!item("GrosserGraph1")->isChecked())
+            item("GrosserGraph1")->trigger();
+        testing::Settle();
+    }
 
     // Every remembered switch of the menu and its submenus, as a user
     // finds them.
@@ -241,6 +254,146 @@ TEST_F(RememberedSettings, TheLargeGraphAndTheFullScreenAreNotRemembered)
         EXPECT_FALSE(ViewItems::IsRemembered(*action)) << name;
         EXPECT_FALSE(action->isChecked()) << name;
     }
+}
+
+// The set-up a teacher leaves beyond "Ansicht": the animation's speed and
+// "Wiederholen", and where "Großer Graph" was, how large, maximised or not,
+// normiert or not.
+TEST_F(RememberedSettings, TheAnimationAndTheLargeGraphComeBackAsLeft)
+{
+    const QRect placed(40, 50, 420, 330);
+    struct Case {
+        const char* what;
+        std::function<void(RememberedSettings&)> change;
+        std::function<void(RememberedSettings&)> expect;
+    };
+    const Case cases[] = {
+        {"Schnell", [](auto& t) { t.item("Schnell1")->trigger(); },
+         [](auto& t) {
+             EXPECT_TRUE(t.item("Schnell1")->isChecked());
+             EXPECT_FALSE(t.item("Mittel1")->isChecked());
+         }},
+        {"Langsam and Wiederholen", [](auto& t) {
+             t.item("Langsam1")->trigger();
+             t.item("Wiederholen1")->trigger();
+         },
+         [](auto& t) {
+             EXPECT_TRUE(t.item("Langsam1")->isChecked());
+             EXPECT_TRUE(t.item("Wiederholen1")->isChecked());
+         }},
+        {"normiert", [](auto& t) { t.normalized()->click(); }, [](auto& t) { EXPECT_TRUE(t.normalized()->isChecked()); }},
+        {"maximised, then closed", [](auto& t) {
+             t.openGraph();
+             t.graph().showMaximized();
+             testing::Settle();
+             t.item("GrosserGraph1")->trigger();
+         },
+         [](auto& t) {
+             t.openGraph();
+             EXPECT_TRUE(t.graph().isMaximized());
+         }},
+        {"moved and resized, open at the end", [&](auto& t) {
+             t.openGraph();
+             t.graph().setGeometry(placed);
+             testing::Settle();
+         },
+         [&](auto& t) {
+             EXPECT_FALSE(t.graph().isVisible()) << "whether it was open is not remembered";
+             t.openGraph();
+             EXPECT_EQ(t.graph().geometry(), placed);
+             EXPECT_FALSE(t.graph().isMaximized());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start();
+        c.change(*this);
+        // Running is no set-up.
+        item("Animation1")->trigger();
+        ASSERT_TRUE(item("Animation1")->isChecked());
+        stop();
+        start();
+        c.expect(*this);
+        EXPECT_FALSE(item("Animation1")->isChecked());
+        stop();
+        QFile::remove(files.user);
+    }
+    EXPECT_TRUE(onlyLogoBoxes());
+}
+
+TEST_F(RememberedSettings, TheSchoolsAnimationAndLargeGraphAndDamagedValues)
+{
+    struct Case {
+        const char* what;
+        QByteArray user;
+        const char* speed;
+        bool repeat, maximized, normalized;
+    };
+    const Case cases[] = {
+        {"the school's", "", "Schnell1", true, true, true},
+        {"the user's over the school's", "[Winkel]\nLangsam1=true\nSchnell1=false\nWiederholen1=false\n"
+                                         "[GrosserGraph]\nMaximiert=false\nNormiert=false\n",
+         "Langsam1", false, false, false},
+        {"damaged values: the school's", "[Winkel]\nSchnell1=bald\nWiederholen1=1\n"
+                                          "[GrosserGraph]\nMaximiert=ja\nNormiert=\nGeometrie=kaputt!\n",
+         "Schnell1", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(files.defaults[0], "[Winkel]\nSchnell1=true\nMittel1=false\nWiederholen1=true\n"
+                                     "[GrosserGraph]\nMaximiert=true\nNormiert=true\n");
+        WriteFile(files.user, c.user);
+        start();
+        for (const char* speed : {"Langsam1", "Mittel1", "Schnell1"})
+            EXPECT_EQ(item(speed)->isChecked(), std::string(speed) == c.speed) << speed;
+        EXPECT_EQ(item("Wiederholen1")->isChecked(), c.repeat);
+        EXPECT_EQ(normalized()->isChecked(), c.normalized);
+        openGraph();
+        EXPECT_EQ(graph().isMaximized(), c.maximized);
+        stop();
+    }
+
+    // Without a school: every speed switched off, or no geometry, gives the
+    // plain start.
+    QFile::remove(files.defaults[0]);
+    WriteFile(files.user, "[Winkel]\nLangsam1=false\nMittel1=false\nSchnell1=false\n"
+                          "[GrosserGraph]\nGeometrie=AdnQywADAAAAAAAAAAAAAA==\n");
+    start();
+    EXPECT_TRUE(item("Mittel1")->isChecked());
+    openGraph();
+    EXPECT_EQ(graph().size(), QSize(900, 620));
+    EXPECT_FALSE(graph().isMaximized());
+    EXPECT_TRUE(onlyLogoBoxes());
+}
+
+TEST_F(RememberedSettings, StandardPutsTheAnimationAndTheLargeGraphBack)
+{
+    WriteFile(files.defaults[0], "[Winkel]\nSchnell1=true\nMittel1=false\nWiederholen1=true\n"
+                                 "[GrosserGraph]\nNormiert=true\n");
+    start();
+    openGraph();
+    graph().showMaximized();
+    testing::Settle();
+    item("Animation1")->trigger();
+    item("Standard1")->trigger();
+    EXPECT_TRUE(item("Mittel1")->isChecked());
+    EXPECT_FALSE(item("Schnell1")->isChecked());
+    EXPECT_FALSE(item("Wiederholen1")->isChecked());
+    EXPECT_TRUE(item("Animation1")->isChecked()) << "a run is no set-up: it goes on";
+    EXPECT_FALSE(normalized()->isChecked());
+    EXPECT_TRUE(graph().isVisible()) << "an open window stays open";
+    EXPECT_TRUE(item("GrosserGraph1")->isChecked()) << "and its item says so";
+    testing::Settle();
+    EXPECT_FALSE(graph().isMaximized());
+    EXPECT_EQ(graph().size(), QSize(900, 620));
+    stop();
+    // Also against the school's defaults.
+    start();
+    EXPECT_TRUE(item("Mittel1")->isChecked());
+    EXPECT_FALSE(item("Wiederholen1")->isChecked());
+    EXPECT_FALSE(normalized()->isChecked());
+    openGraph();
+    EXPECT_FALSE(graph().isMaximized());
 }
 
 TEST_F(RememberedSettings, StandardPutsEveryItemBackAndIsRemembered)

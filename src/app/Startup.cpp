@@ -91,6 +91,7 @@ std::unique_ptr<Windows> CreateWindows(const StartOptions& options)
     windows->Form1->setInfoWindows(windows->Form2.get(), windows->Form3.get());
     windows->Graph = std::make_unique<TGraphWindow>();
     windows->Graph->setOwner(windows->Form1.get());
+    windows->Graph->rememberIn(*windows->Settings);
     windows->Form1->setGraphWindow(windows->Graph.get());
     windows->Form4 = std::make_unique<TForm4>(*windows->Form1);
     if (!options.scene.isEmpty()) {

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 
 #include "platform/Guard.h"
 #include "platform/ImageFile.h"
+#include "platform/Settings.h"
 
 namespace orbisk {
 
@@ -56,6 +58,25 @@ const SaveFileKind& DataFiles()
 }
 
 const char* const SuggestedName = QT_TRANSLATE_NOOP("TGraphWindow", "Intensitätskurven");
+
+// "Maximiert" and "Normiert" a school can set by hand; "Geometrie" is the
+// toolkit's own record of place, size and screen, as text.
+const QString GeometryKey = QStringLiteral("GrosserGraph/Geometrie");
+const QString MaximizedKey = QStringLiteral("GrosserGraph/Maximiert");
+const QString NormalizedKey = QStringLiteral("GrosserGraph/Normiert");
+
+// The toolkit takes a record whose window rectangle is empty and shrinks
+// the window to its least size: such a record counts as damaged.
+bool PlausibleGeometry(const QByteArray& record, QSize least)
+{
+    QDataStream stream(record);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, normal;
+    stream >> magic >> major >> minor >> frame >> normal;
+    return stream.status() == QDataStream::Ok && normal.width() >= least.width() && normal.height() >= least.height();
+}
 
 } // namespace
 
@@ -191,6 +212,7 @@ TGraphWindow::TGraphWindow(QWidget* parent)
     content_->Curves = &curves_;
     ui->GraphPlot1->setContent(content_.get());
     connect(ui->GraphPlot1, &GraphPlot::angleChosen, this, &TGraphWindow::angleChosen);
+    builtSize_ = size();
 }
 
 TGraphWindow::~TGraphWindow() = default;
@@ -198,6 +220,57 @@ TGraphWindow::~TGraphWindow() = default;
 GraphWindowState TGraphWindow::state() const { return {ui->Normiert1->isChecked()}; }
 
 void TGraphWindow::setState(const GraphWindowState& state) { ui->Normiert1->setChecked(state.Normalized); }
+
+void TGraphWindow::rememberIn(SettingsStore& settings)
+{
+    if (const std::optional<bool> normalized = settings.flag(NormalizedKey))
+        setState({*normalized});
+    // A record that is no geometry changes nothing: the first size.
+    if (const std::optional<QString> geometry = settings.text(GeometryKey)) {
+        const QByteArray record = QByteArray::fromBase64(geometry->toLatin1());
+        if (PlausibleGeometry(record, minimumSize()))
+            restoreGeometry(record);
+    }
+    setWindowState(settings.flag(MaximizedKey).value_or(false) ? windowState() | Qt::WindowMaximized
+                                                                : windowState() & ~Qt::WindowMaximized);
+    settings_ = &settings;
+    connect(this, &TGraphWindow::stateChanged, this, [this] { settings_->set(NormalizedKey, state().Normalized); });
+    connect(this, &Form::hidden, this, &TGraphWindow::writePlace);
+    connect(this, &Form::destroying, this, [this] {
+        if (isVisible())
+            writePlace();
+    });
+}
+
+void TGraphWindow::writePlace()
+{
+    // Only what differs from what is kept, so a window opened and closed
+    // again where it was comes back without a write.
+    const QString geometry = QString::fromLatin1(saveGeometry().toBase64());
+    if (settings_->text(GeometryKey) != geometry)
+        settings_->set(GeometryKey, geometry);
+    if (settings_->flag(MaximizedKey).value_or(false) != isMaximized())
+        settings_->set(MaximizedKey, isMaximized());
+}
+
+void TGraphWindow::restoreDefaults()
+{
+    setState({});
+    if (isMaximized())
+        isVisible() ? showNormal() : setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(builtSize_);
+    if (!settings_)
+        return;
+    settings_->set(NormalizedKey, false);
+    settings_->set(MaximizedKey, false);
+    settings_->set(GeometryKey, QString());
+}
+
+void TGraphWindow::showCurves(const IntensityCurves& curves)
+{
+    curves_ = curves;
+    ui->GraphPlot1->contentChanged();
+}
 
 void TGraphWindow::addPoint(const PlottedPoint& point)
 {

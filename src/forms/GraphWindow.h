@@ -14,6 +14,7 @@ class TGraphWindow;
 namespace orbisk {
 
 struct LargeGraphContent;
+class SettingsStore;
 
 // What the window keeps beyond its geometry (saveGeometry/restoreGeometry).
 struct GraphWindowState {
@@ -35,6 +36,18 @@ public:
 
     GraphWindowState state() const;
     void setState(const GraphWindowState& state);
+
+    // Takes over the remembered "normiert", place, size and maximised state,
+    // and remembers them from now on: "normiert" when switched, the place
+    // when the window closes or the program ends while it is open. Whether
+    // it is open is not remembered.
+    void rememberIn(SettingsStore& settings);
+    // "Standard wiederherstellen": not normiert, its first size, not
+    // maximised; also written, over a school's defaults.
+    void restoreDefaults();
+
+    // The curves of a scene in place of those shown.
+    void showCurves(const IntensityCurves& curves);
 
 public slots:
     // What the main window tells: a point it plotted, its graph cleared, the
@@ -59,10 +72,14 @@ signals:
 private:
     void savePicture();
     void saveData();
+    void writePlace();
 
     std::unique_ptr<Ui::TGraphWindow> ui;
     IntensityCurves curves_;
     std::unique_ptr<LargeGraphContent> content_;
+    // None in tests and with --standard.
+    SettingsStore* settings_ = nullptr;
+    QSize builtSize_;
 };
 
 } // namespace orbisk

@@ -48,6 +48,7 @@ void TForm1::rememberIn(SettingsStore& settings)
 {
     settings_ = &settings;
     viewItems_->rememberIn(settings);
+    angleItems_->rememberIn(settings);
     // A folder that is gone since is no place to start a dialog.
     if (const std::optional<QString> folder = settings.text(FolderKey); folder && QFileInfo(*folder).isDir())
         pictureFolder_ = *folder;

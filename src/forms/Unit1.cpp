@@ -95,6 +95,7 @@ TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>(
                                                FromUtf8(PendingInputHint()));
     // Last: every item of "Ansicht" is built by now, in its plain state.
     viewItems_ = new ViewItems(*ui->Ansicht1);
+    angleItems_ = new ViewItems(*ui->Winkel1);
     addExamples();
 }
 
@@ -500,7 +501,15 @@ void TForm1::InputEnter()
 
 void TForm1::Standard1Click()
 {
-    Guarded([this] { viewItems_->restoreBuiltStates(); });
+    Guarded([this] {
+        viewItems_->restoreBuiltStates();
+        angleItems_->restoreBuiltStates();
+        // A run goes on at the speed put back.
+        if (animation_->running())
+            animation_->start(animationInterval());
+        if (graphWindow_)
+            graphWindow_->restoreDefaults();
+    });
 }
 
 void TForm1::keepCountItemWithText()

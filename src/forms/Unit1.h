@@ -59,8 +59,8 @@ public:
     // The switches of the menu "Ansicht".
     ViewItems& viewItems() { return *viewItems_; }
 
-    // Takes over the remembered switches and the folder saved into last,
-    // and remembers their changes from now on.
+    // Takes over the remembered switches of "Ansicht" and "Winkel" and the
+    // folder saved into last, and remembers their changes from now on.
     void rememberIn(SettingsStore& settings);
 
     // Sets the scene of the file as if typed, then refreshes once; a file
@@ -107,7 +107,8 @@ public slots:
     // Enter in the count or the length box: a refresh with "Bei Eingabe
     // aktualisieren" on, whatever the texts hold.
     void InputEnter();
-    // "Standard wiederherstellen": every "Ansicht" item as at a plain start.
+    // "Standard wiederherstellen": every remembered item of "Ansicht" and
+    // "Winkel" and the large graph's set-up as at a plain start.
     void Standard1Click();
     // "Großer Graph" switched: the large graph shown or closed.
     void GrosserGraph1Click();
@@ -188,8 +189,9 @@ private:
     bool animationFromEnd_ = false;
     // What the intensity graph shows: its scale and theory curve.
     std::unique_ptr<GraphPicture> graph_;
-    // Owned by the menu "Ansicht".
+    // Owned by the menus "Ansicht" and "Winkel".
     ViewItems* viewItems_ = nullptr;
+    ViewItems* angleItems_ = nullptr;
 };
 
 } // namespace orbisk

@@ -3,6 +3,7 @@
 #include "forms/ViewItems.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 
 #include "platform/Settings.h"
@@ -21,8 +22,10 @@ void Collect(QMenu& menu, std::vector<QAction*>& found)
 }
 } // namespace
 
-ViewItems::ViewItems(QMenu& menu) : QObject(&menu)
+ViewItems::ViewItems(QMenu& menu) : QObject(&menu), group_(menu.objectName())
 {
+    if (group_.endsWith(u'1'))
+        group_.chop(1);
     std::vector<QAction*> found;
     Collect(menu, found);
     for (QAction* action : found) {
@@ -34,7 +37,7 @@ ViewItems::ViewItems(QMenu& menu) : QObject(&menu)
     }
 }
 
-QString ViewItems::SettingsKey(const QAction& item) { return QStringLiteral("Ansicht/") + item.objectName(); }
+QString ViewItems::settingsKey(const QAction& item) const { return group_ + u'/' + item.objectName(); }
 
 bool ViewItems::IsRemembered(const QAction& item)
 {
@@ -49,25 +52,31 @@ void ViewItems::setAll(Wanted wanted)
         for (const Item& item : items_)
             if (const std::optional<bool> state = wanted(item); state == pass)
                 item.action->setChecked(pass);
+    // A file that switches off every item of an exclusive group ("Langsam",
+    // "Mittel", "Schnell") leaves none: the one built checked takes over.
+    for (const Item& item : items_)
+        if (const QActionGroup* group = item.action->actionGroup();
+            group && group->isExclusive() && !group->checkedAction() && item.built)
+            item.action->setChecked(true);
 }
 
 void ViewItems::rememberIn(SettingsStore& store)
 {
     store_ = &store;
     writing_ = false;
-    setAll([&](const Item& item) { return IsRemembered(*item.action) ? store.flag(SettingsKey(*item.action)) : std::nullopt; });
+    setAll([&](const Item& item) { return IsRemembered(*item.action) ? store.flag(settingsKey(*item.action)) : std::nullopt; });
     writing_ = true;
 }
 
 void ViewItems::write(const QAction& item)
 {
     if (store_ && IsRemembered(item))
-        store_->set(SettingsKey(item), item.isChecked());
+        store_->set(settingsKey(item), item.isChecked());
 }
 
 void ViewItems::restoreBuiltStates()
 {
-    setAll([](const Item& item) { return std::optional<bool>(item.built); });
+    setAll([](const Item& item) { return IsRemembered(*item.action) ? std::optional<bool>(item.built) : std::nullopt; });
     // Also what was already as built: it may differ from a school's default.
     for (const Item& item : items_)
         write(*item.action);

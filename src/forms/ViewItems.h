@@ -15,14 +15,17 @@ namespace orbisk {
 
 class SettingsStore;
 
-// The switches of the menu "Ansicht": every checkable item of the menu and
-// its submenus, found by its objectName, so an item added to the
+// The switches of a menu ("Ansicht", "Winkel"): every checkable item of the
+// menu and its submenus, found by its objectName, so an item added to the
 // description takes part without code of its own. An item whose dynamic
 // property "remembered" is false (stdset="0" in the description) is left out
-// of the settings and of scenes: it is an action of the moment, not a set-up.
+// of the settings, of scenes and of "Standard wiederherstellen": it is an
+// action of the moment, not a set-up.
 class ViewItems : public QObject {
 public:
     // Takes each item's state as the description builds it: the plain start.
+    // The settings keep the items under the menu's objectName without its
+    // trailing digit ("Ansicht/Theoriekurve1", "Winkel/Schnell1").
     explicit ViewItems(QMenu& menu);
 
     // Takes over what the store holds, then writes every change of a
@@ -30,7 +33,7 @@ public:
     // a scene.
     void rememberIn(SettingsStore& store);
 
-    // Every item back to its state as built; remembered ones are written.
+    // Every remembered item back to its state as built, and written.
     void restoreBuiltStates();
 
     using States = std::vector<std::pair<std::string, bool>>;
@@ -41,7 +44,7 @@ public:
     // scene is a lesson, not the teacher's set-up.
     void applyForScene(const States& states);
 
-    static QString SettingsKey(const QAction& item);
+    QString settingsKey(const QAction& item) const;
     static bool IsRemembered(const QAction& item);
 
 private:
@@ -54,6 +57,7 @@ private:
     void setAll(Wanted wanted);
     void write(const QAction& item);
 
+    QString group_;
     std::vector<Item> items_;
     SettingsStore* store_ = nullptr;
     bool writing_ = true;

@@ -5,7 +5,8 @@
 # End-to-end test of "Großer Graph": the real program on an X server of its
 # own (Xvfb and openbox). Strg+G opens the window, marked as the main
 # window's; a double click on its title bar maximises it; a drag in its plot
-# from 0° to 90° moves the main window's slider there; Strg+G closes it.
+# from 0° to 90° moves the main window's slider there; Strg+G closes it, and
+# at the next start it opens maximised again.
 #
 #   graph_e2e.sh EXECUTABLE LOGO_BMP
 #
@@ -83,6 +84,7 @@ key ctrl+g
 check "Strg+G opens the window \"$GRAPH_TITLE\"" poll 10000 graph_window || exit 1
 check "it is marked as the main window's (one task-bar entry)" transient_for "$GRAPH" "$MAIN"
 check "it is active" poll 5000 is_active "$GRAPH"
+check "opened, it writes nothing yet" [ ! -e "$APP_HOME/.config" ]
 
 # Maximised by a double click on its title bar, as a teacher does at the
 # projector.
@@ -119,10 +121,27 @@ check "the main window stays" mapped "$MAIN"
 # until now.
 check "the drag left the main window's slider at 90° (its marker there)" poll 5000 marker_at 90
 
+# Whether it is open is not remembered, but where and how large it was.
+check "closed, its place is remembered: maximised" grep -qx 'Maximiert=true' "$APP_HOME/.config/org.example/orbisk.conf"
 quit_with_ctrl_q graph "$MAIN"
-# The item opens a window, it is no switch a start could set: nothing is
-# remembered of it.
-check_writes_nothing graph "DIR/logo.bmp"
+
+# The next start: Strg+G brings it back maximised, as the teacher left it.
+launch graph "$E2E_TMP/dir" "$EXE"
+if poll 15000 start_screen_up; then
+    wgeom "$FOUND"
+    click "$((WX + 277))" "$((WY + 236))"
+    check "started again, the main window is up" poll 10000 main_window
+    poll 5000 is_active "$MAIN"
+    check "... \"$GRAPH_TITLE\" is not open" no_graph_window
+    key ctrl+g
+    check "... Strg+G opens it maximised again" poll 10000 eval 'graph_window && maximised "$GRAPH"'
+    check "... to the width of the screen" poll 5000 eval 'wgeom "$GRAPH" && [ "$WW" = "$SCREEN_W" ]'
+    quit_with_ctrl_q graph "$MAIN"
+else
+    fail "the start screen appears again"
+fi
+check_writes_nothing graph "DIR/logo.bmp
+$(settings_written graph)"
 
 say "$PASSED passed, $FAILED failed"
 [ "$FAILED" = 0 ]

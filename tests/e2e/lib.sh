@@ -203,7 +203,15 @@ check_writes_nothing() {
     local name=$1 expected=$2 left
     left=$(cd "$E2E_TMP" && find "$name-home" "$name-runtime" "$APP_DIR" -mindepth 1 |
         grep -v -E "^$name-home/\.cache(/fontconfig(/.*)?)?$" | sed "s|^$APP_DIR|DIR|" | LC_ALL=C sort)
-    check "$name: the program wrote no file (found: ${left//$'\n'/ })" [ "$left" = "$expected" ]
+    check "$name: the program wrote no file but those expected (found: ${left//$'\n'/ })" [ "$left" = "$expected" ]
+}
+
+# settings_written NAME: the settings file with its folders, as
+# check_writes_nothing lists them, for a run that changed a remembered
+# setting; SETTINGS is the file.
+settings_written() {
+    SETTINGS=$E2E_TMP/$1-home/.config/org.example/orbisk.conf
+    printf '%s\n' "$1-home/.config" "$1-home/.config/org.example" "$1-home/.config/org.example/orbisk.conf"
 }
 
 start_screen_up() { find_window "$APP" "$TITLE" 339 291; }
