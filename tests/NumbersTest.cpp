@@ -10,6 +10,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -229,6 +230,30 @@ TEST(DecimalSeparator, RejectsSeparatorsThatClashWithNumbersAndKeepsTheOld)
 }
 
 // -------------------------------------------------------------------- StrToInt
+
+// Scene files keep a length as a text that gives back the very value,
+// whatever the user's decimal separator.
+TEST(ExactText, ReadsBackAsTheSameValueInAnyLocale)
+{
+    const Extended values[] = {0, -0.0L, 2.5L, 1 / 3.0L, -7, 6, 1e4000L, Limits::max(), Limits::min(),
+                               Limits::denorm_min(), Limits::denorm_min() * 12345, -Limits::epsilon()};
+    for (const char* separator : {",", "."}) {
+        SetDecimalSeparator(separator);
+        for (Extended value : values) {
+            const std::string text = ExactText(value);
+            SCOPED_TRACE(text);
+            EXPECT_EQ(text.find(','), std::string::npos);
+            const std::optional<Extended> read = ExactValue(text);
+            ASSERT_TRUE(read);
+            EXPECT_EQ(std::memcmp(&*read, &value, 10), 0) << "bit for bit, the sign of zero too";
+        }
+    }
+    SetDecimalSeparator(".");
+    EXPECT_EQ(ExactText(2.5L), "2.5");
+    EXPECT_EQ(ExactText(-0.0L), "-0");
+    for (const char* bad : {"", "inf", "nan", "-inf", "1,5", "1e99999", "0x1p3", "1.5.2", "e5", "3;"})
+        EXPECT_FALSE(ExactValue(bad)) << bad;
+}
 
 TEST(StrToInt, AcceptsSignedDecimalsInRange)
 {

@@ -112,9 +112,11 @@ void SetDecimalSeparator(std::string separator)
     SeparatorStorage() = std::move(separator);
 }
 
-Extended StrToFloat(std::string_view text)
+namespace {
+// The grammar of StrToFloat with the separator given; none for a text that
+// is no number of the extended range.
+std::optional<Extended> ReadFloat(std::string_view text, std::string_view separator)
 {
-    const std::string_view separator = DecimalSeparator();
     const std::size_t size = text.size();
     std::size_t i = 0;
 
@@ -142,7 +144,7 @@ Extended StrToFloat(std::string_view text)
         }
     }
     if (!anyDigit)
-        ThrowNotFloat(text);
+        return std::nullopt;
 
     if (i < size && (text[i] == 'e' || text[i] == 'E')) {
         plain += 'e';
@@ -155,13 +157,13 @@ Extended StrToFloat(std::string_view text)
             exponentDigit = true;
         }
         if (!exponentDigit)
-            ThrowNotFloat(text);
+            return std::nullopt;
     }
 
     while (i < size && text[i] == ' ')
         ++i;
     if (i != size)
-        ThrowNotFloat(text);
+        return std::nullopt;
 
     NearestRounding nearest;
     char* end = nullptr;
@@ -169,12 +171,30 @@ Extended StrToFloat(std::string_view text)
     const Extended value = strtold_l(plain.c_str(), &end, CLocale());
     // strtold reads every form checked above; stopping early means a fault here.
     if (end != plain.c_str() + plain.size())
-        ThrowNotFloat(text);
+        return std::nullopt;
     // Underflow (ERANGE with a tiny result) is accepted; only overflow fails.
     if (std::isinf(value))
-        ThrowNotFloat(text);
+        return std::nullopt;
     return value;
 }
+} // namespace
+
+Extended StrToFloat(std::string_view text)
+{
+    const std::optional<Extended> value = ReadFloat(text, DecimalSeparator());
+    if (!value)
+        ThrowNotFloat(text);
+    return *value;
+}
+
+std::string ExactText(Extended value)
+{
+    char buffer[64];
+    const std::to_chars_result printed = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, printed.ptr);
+}
+
+std::optional<Extended> ExactValue(std::string_view text) { return ReadFloat(text, "."); }
 
 std::int32_t StrToInt(std::string_view text)
 {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ std::int32_t StrToInt(std::string_view text);
 std::string FloatToStr(Extended value, int significantDigits = 15);
 
 std::string IntToStr(std::int32_t value);
+
+// For files: the shortest text with a decimal point that reads back as the
+// same value, whatever the locale ("2.5", "-0", "1e-4950"), and its reading,
+// StrToFloat's grammar with "." as the separator; none for anything else.
+std::string ExactText(Extended value);
+std::optional<Extended> ExactValue(std::string_view text);
 
 // Nearest 32-bit integer, halves to even (2.5 -> 2, 3.5 -> 4). A value outside
 // the 32-bit range, infinity or NaN raises "Fehler bei Fließkommaoperation".
