@@ -200,6 +200,65 @@ TEST_F(LargeGraph, EveryPointIsADotOfItsCurvesColour)
             }
 }
 
+// The theory curve lies where the exact intensity puts it, in its curve's
+// paler colour, at every half degree: absolute and normalised, at ratios 1
+// and 2. One point at 0 degrees gives the curve and the axis its top.
+// (White is 158 away from the paler blue.)
+TEST(LargeGraphTheory, TheCurveLiesOnTheExactIntensity)
+{
+    const struct {
+        std::size_t vectors;
+        Extended length;
+    } cases[] = {{4, 3}, {2, 3}, {6, 2}, {5, -2}, {3, 0.5L}};
+    const QSize size(900, 560);
+    for (const auto& c : cases)
+        for (bool normalized : {false, true})
+            for (qreal ratio : {1.0, 2.0}) {
+                SCOPED_TRACE(::testing::Message() << c.vectors << " vectors of " << static_cast<double>(c.length)
+                                                  << (normalized ? " normiert" : "") << " ratio " << ratio);
+                IntensityCurves curves;
+                const CurveKey key{Extended(c.vectors), c.length, c.vectors};
+                curves.add({key, 0, EvaluatePhasorChain(key.Count, c.length, 0).Magnitude});
+                LargeGraphContent content;
+                content.Curves = &curves;
+                content.Theory = true;
+                content.Normalized = normalized;
+                const LargeGraphLayout layout = LayOutLargeGraph(size, QApplication::font());
+                QImage picture(size * ratio, QImage::Format_ARGB32_Premultiplied);
+                picture.setDevicePixelRatio(ratio);
+                {
+                    QPainter painter(&picture);
+                    DrawLargeGraph(painter, layout, content);
+                }
+                const QColor color = CurveColor(0);
+                const QColor paler((color.red() + 510) / 3, (color.green() + 510) / 3, (color.blue() + 510) / 3);
+                const QRectF legend = LargeGraphLegend(layout, content).adjusted(-4, -4, 4, 4);
+                int samples = 0, on = 0;
+                for (int half = 8; half <= 712; ++half) {
+                    const Extended angle = half * 0.5L;
+                    const CurvePoint exact{angle, std::sqrt(TheoreticalIntensity(c.vectors, c.length, angle))};
+                    const QPointF at = LargeGraphPoint(layout, content, curves.curves()[0], exact) * ratio;
+                    // On the angle axis its edge mixes with the axis' black.
+                    if (legend.contains(at / ratio) || at.y() / ratio > layout.Plot.bottom() - 2)
+                        continue;
+                    ++samples;
+                    // Covered at least two thirds: a line 1.4 pixels wide
+                    // covers no pixel whole where it passes between two.
+                    bool found = false;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const QColor pixel = picture.pixelColor(int(at.x()) + dx, int(at.y()) + dy);
+                            found = found || std::abs(pixel.red() - paler.red()) + std::abs(pixel.green() - paler.green()) +
+                                                     std::abs(pixel.blue() - paler.blue()) <
+                                                 50;
+                        }
+                    on += found ? 1 : 0;
+                }
+                EXPECT_GT(samples, 450);
+                EXPECT_EQ(on, samples);
+            }
+}
+
 // Curves of several counts and lengths each keep their colour, named in
 // the legend in the order they came.
 TEST_F(LargeGraph, EachCurveHasItsColourAndLegendLine)

@@ -45,6 +45,26 @@ TEST(TheoreticalIntensity, AgreesWithTheEvaluatedChainAtEveryWholeAngle)
         }
 }
 
+// The pictures' double-precision I / Imax is the extended one to far below
+// a pixel: whole turns, minima, no vectors, length 0 and lengths whose
+// intensity leaves the double range included.
+TEST(RelativeTheoreticalIntensity, AgreesWithTheExtendedOne)
+{
+    for (std::size_t vectors : {0u, 1u, 2u, 4u, 6u, 100u})
+        for (const Extended length : {3.0L, 0.5L, -2.0L, 0.0L, -1e200L})
+            for (int step = -720; step <= 1440; ++step) {
+                const Extended angle = step * 0.5L;
+                const Extended exact =
+                    RelativeIntensity(TheoreticalIntensity(vectors, length, angle), vectors, length);
+                ASSERT_NEAR(RelativeTheoreticalIntensity(vectors, length, static_cast<double>(angle)),
+                            static_cast<double>(exact), 1e-9)
+                    << vectors << " vectors of " << static_cast<double>(length) << " at " << step * 0.5;
+            }
+    EXPECT_EQ(RelativeTheoreticalIntensity(5, 3, 360), 1);
+    EXPECT_LT(RelativeTheoreticalIntensity(2, 3, 180), 1e-30);
+    EXPECT_EQ(RelativeTheoreticalIntensity(5, 1e3000L, 90), 0);
+}
+
 TEST(MinimumAngle, DividesTheTurnByTheNumberOfVectors)
 {
     EXPECT_EQ(MinimumAngle(1, 4), 90);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -130,10 +131,8 @@ void DrawStrip(QPainter& painter, const LargeGraphLayout& layout, const LargeGra
     for (int column = 0; column < columns; ++column) {
         int grey = 0;
         if (content.Current) {
-            const Extended angle = (column + 0.5L) * 360 / columns;
-            const CurveKey& key = *content.Current;
-            grey = StripGrey(RelativeIntensity(TheoreticalIntensity(key.Vectors, key.Length, angle), key.Vectors,
-                                               key.Length));
+            const double angle = (column + 0.5) * 360 / columns;
+            grey = StripGrey(RelativeTheoreticalIntensity(content.Current->Vectors, content.Current->Length, angle));
         }
         row.setPixel(column, 0, qRgb(grey, grey, grey));
     }
@@ -163,21 +162,54 @@ QColor Paler(const QColor& color)
     return QColor((color.red() + 2 * 255) / 3, (color.green() + 2 * 255) / 3, (color.blue() + 2 * 255) / 3);
 }
 
+// The vertices of a line over rising x that matter: a vertex goes where the
+// chord past it stays within `tolerance` of it and of every vertex dropped
+// before, in one pass. The slopes from the last vertex kept that reach all
+// of them within the tolerance narrow as the line goes on.
+QPolygonF Straightened(const QPolygonF& line, qreal tolerance)
+{
+    if (line.size() < 3)
+        return line;
+    QPolygonF kept;
+    kept << line.front();
+    QPointF from = line.front();
+    qreal low = -std::numeric_limits<qreal>::infinity();
+    qreal high = std::numeric_limits<qreal>::infinity();
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const qreal slope = (line[i].y() - from.y()) / (line[i].x() - from.x());
+        if (slope < low || slope > high) {
+            from = line[i - 1];
+            kept << from;
+            low = -std::numeric_limits<qreal>::infinity();
+            high = std::numeric_limits<qreal>::infinity();
+        }
+        const qreal dx = line[i].x() - from.x();
+        low = std::max(low, (line[i].y() - tolerance - from.y()) / dx);
+        high = std::min(high, (line[i].y() + tolerance - from.y()) / dx);
+    }
+    kept << line.back();
+    return kept;
+}
+
 void DrawTheory(QPainter& painter, const LargeGraphLayout& layout, const ValueAxis& axis,
                 const LargeGraphContent& content, const IntensityCurve& curve, QColor color)
 {
-    // A vertex every two logical pixels: the chord then lies within a
-    // twentieth of a pixel of the curve.
-    const int vertices = std::max(2, static_cast<int>(layout.Plot.width() / 2));
+    const Extended greatest = content.Normalized ? 1 : GreatestIntensity(curve.Key.Vectors, curve.Key.Length);
+    if (!std::isfinite(greatest))
+        return;
+    // A vertex per logical pixel, then only those where the curve bends: the
+    // chords stay within a twentieth of a pixel of the curve with a fifth of
+    // the strokes, each of which the raster engine fills on its own.
+    const int samples = std::max(2, static_cast<int>(layout.Plot.width()));
     QPolygonF line;
-    line.reserve(vertices + 1);
-    for (int i = 0; i <= vertices; ++i) {
-        const Extended angle = static_cast<Extended>(i) * 360 / vertices;
-        const Extended value =
-            Shown(content, curve.Key, TheoreticalIntensity(curve.Key.Vectors, curve.Key.Length, angle));
+    line.reserve(samples + 1);
+    for (int i = 0; i <= samples; ++i) {
+        const double angle = static_cast<double>(i) * 360 / samples;
+        const Extended value = greatest * RelativeTheoreticalIntensity(curve.Key.Vectors, curve.Key.Length, angle);
         line << QPointF(layout.xOfAngle(angle), YOf(layout, axis, value));
     }
-    DrawStrokes(painter, line, QPen(Paler(color), std::max(1.0, Unit(layout) / 10), Qt::SolidLine, Qt::FlatCap));
+    DrawStrokes(painter, Straightened(line, 0.05),
+                QPen(Paler(color), std::max(1.0, Unit(layout) / 10), Qt::SolidLine, Qt::FlatCap));
 }
 
 QPointF PointAt(const LargeGraphLayout& layout, const ValueAxis& axis, const LargeGraphContent& content,

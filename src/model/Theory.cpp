@@ -39,4 +39,17 @@ Extended RelativeIntensity(Extended intensity, std::size_t vectors, Extended len
     return std::clamp(intensity / greatest, Extended(0), Extended(1));
 }
 
+double RelativeTheoreticalIntensity(std::size_t vectors, Extended length, double angleDegrees)
+{
+    const Extended greatest = GreatestIntensity(static_cast<Extended>(vectors), length);
+    if (!(greatest > 0) || !std::isfinite(greatest))
+        return 0;
+    if (std::fmod(angleDegrees, 360.0) == 0)
+        return 1;
+    const double m = static_cast<double>(vectors);
+    const double half = angleDegrees * std::numbers::pi / 360;
+    const double amplitude = std::sin(m * half) / (m * std::sin(half));
+    return std::clamp(amplitude * amplitude, 0.0, 1.0);
+}
+
 } // namespace orbisk

@@ -24,4 +24,9 @@ Extended MinimumAngle(std::size_t k, std::size_t vectors);
 // Imax is 0 or beyond the extended range.
 Extended RelativeIntensity(Extended intensity, std::size_t vectors, Extended length);
 
+// RelativeIntensity(TheoreticalIntensity(...)) in double precision, for
+// pictures: the same to far below a pixel, at a fifteenth of the cost of the
+// extended sine, and free of the length, so no length overflows it.
+double RelativeTheoreticalIntensity(std::size_t vectors, Extended length, double angleDegrees);
+
 } // namespace orbisk
