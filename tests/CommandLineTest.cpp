@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Orbisk developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
 
 #include "BuildInfo.h"
 #include "app/CommandLine.h"
@@ -166,6 +169,33 @@ TEST(CommandLine, TheFitMeasuresTheMainWindowAsBuilt)
     const QMenuBar* menu = shown.form->findChild<QMenuBar*>();
     ASSERT_TRUE(menu);
     EXPECT_LE(menu->sizeHint().height(), MenuBarAllowance);
+}
+
+// The fit's zoom is set on the application object that asked the screen:
+// the screens and every window made afterwards take it, as from
+// QT_SCALE_FACTOR at the start, and 100 gives the screen's own ratio back.
+TEST(CommandLine, TheFitsZoomScalesTheApplicationThatAskedTheScreen)
+{
+    const QByteArray saved = qgetenv("QT_SCALE_FACTOR");
+    const bool wasSet = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+    const std::optional<ScreenArea> before = PrimaryScreenArea();
+    ASSERT_TRUE(before);
+    for (int percent : {200, 150, 100}) {
+        const qreal factor = percent / 100.0;
+        ApplyZoomToApplication(percent);
+        const std::optional<ScreenArea> area = PrimaryScreenArea();
+        ASSERT_TRUE(area);
+        EXPECT_EQ(area->devicePixelRatio, before->devicePixelRatio * factor) << percent;
+        EXPECT_EQ(area->available, (QSizeF(before->available) / factor).toSize()) << percent;
+        QWidget window;
+        window.show();
+        EXPECT_EQ(window.devicePixelRatioF(), before->devicePixelRatio * factor) << percent;
+        EXPECT_EQ(qgetenv("QT_SCALE_FACTOR").toDouble(), factor) << percent;
+    }
+    if (wasSet)
+        qputenv("QT_SCALE_FACTOR", saved);
+    else
+        qunsetenv("QT_SCALE_FACTOR");
 }
 
 TEST(CommandLine, TheZoomTakesThePlaceOfTheDesktopsScaleFactor)

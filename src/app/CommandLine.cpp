@@ -225,14 +225,6 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return result;
 }
 
-namespace {
-int ProbeFitZoom(int argc, char** argv)
-{
-    const std::optional<ScreenArea> screen = ProbePrimaryScreen(argc, argv);
-    return screen ? FitZoomPercent(screen->available, screen->devicePixelRatio) : MinZoom;
-}
-} // namespace
-
 std::optional<int> StartFromCommandLine(int argc, char** argv, CommandLine& line)
 {
     QStringList arguments;
@@ -252,9 +244,19 @@ std::optional<int> StartFromCommandLine(int argc, char** argv, CommandLine& line
     case CommandLine::Action::Run:
         break;
     }
-    if (line.zoom)
-        ApplyZoom(*line.zoom == FitZoom ? ProbeFitZoom(argc, argv) : *line.zoom);
+    if (line.zoom == FitZoom)
+        PrepareFitZoom();
+    else if (line.zoom)
+        ApplyZoom(*line.zoom);
     return std::nullopt;
+}
+
+void ApplyFitZoom(const CommandLine& line)
+{
+    if (line.zoom != FitZoom)
+        return;
+    const std::optional<ScreenArea> screen = PrimaryScreenArea();
+    ApplyZoomToApplication(screen ? FitZoomPercent(screen->available, screen->devicePixelRatio) : MinZoom);
 }
 
 } // namespace orbisk

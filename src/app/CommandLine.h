@@ -46,8 +46,12 @@ std::optional<Language> LanguageArgument(const QStringList& arguments);
 
 // The whole command line before the application object: prints help,
 // version or a usage error and returns the exit status when the program is
-// to end; otherwise applies the zoom (for "fit" the screen is asked first)
-// and returns nothing, with what else the command line asks for in line.
+// to end; otherwise applies the zoom (for "fit" it prepares the asking) and
+// returns nothing, with what else the command line asks for in line.
 std::optional<int> StartFromCommandLine(int argc, char** argv, CommandLine& line);
+
+// For --zoom fit, once the application object exists and before any
+// window: the zoom that fits the main window on the primary screen.
+void ApplyFitZoom(const CommandLine& line);
 
 } // namespace orbisk

@@ -4,24 +4,33 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <vector>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace orbisk {
 
-void ApplyZoom(int percent) { qputenv("QT_SCALE_FACTOR", QByteArray::number(percent / 100.0, 'g', 6)); }
+namespace {
+qreal Factor(int percent) { return percent / 100.0; }
+} // namespace
 
-std::optional<ScreenArea> ProbePrimaryScreen(int argc, char** argv)
+void ApplyZoom(int percent) { qputenv("QT_SCALE_FACTOR", QByteArray::number(Factor(percent), 'g', 6)); }
+
+void PrepareFitZoom() { qunsetenv("QT_SCALE_FACTOR"); }
+
+std::optional<ScreenArea> PrimaryScreenArea()
 {
-    qunsetenv("QT_SCALE_FACTOR");
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
-    int count = argc;
-    QGuiApplication probe(count, arguments.data());
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return std::nullopt;
     return ScreenArea{screen->availableGeometry().size(), screen->devicePixelRatio()};
+}
+
+void ApplyZoomToApplication(int percent)
+{
+    // What Qt reads from QT_SCALE_FACTOR when the application object starts;
+    // the screens' geometry and ratio follow at once. The variable says the
+    // same for whatever reads it later.
+    QHighDpiScaling::setGlobalFactor(Factor(percent));
+    ApplyZoom(percent);
 }
 
 } // namespace orbisk

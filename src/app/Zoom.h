@@ -19,10 +19,17 @@ struct ScreenArea {
     qreal devicePixelRatio;
 };
 
-// The screen can only be asked through an application object, and the scale
-// factor only set before one exists: a short-lived one asks, on the display
-// and platform the real one will use, at the screen's own ratio, since the
-// zoom replaces the desktop's factor. Nothing where there is no screen.
-std::optional<ScreenArea> ProbePrimaryScreen(int argc, char** argv);
+// The fit asks the screen, which only an application object can, at the
+// screen's own ratio, since the zoom replaces the desktop's factor: before
+// the application object exists, the desktop's factor is put aside.
+void PrepareFitZoom();
+
+// The primary screen of the application object; nothing where there is none.
+std::optional<ScreenArea> PrimaryScreenArea();
+
+// The zoom of the fit, once the application object exists and before any
+// window: Qt's scale factor as ApplyZoom would have set it at the start, so
+// the one application object serves both the asking and the program.
+void ApplyZoomToApplication(int percent);
 
 } // namespace orbisk

@@ -8,16 +8,17 @@
 
 int main(int argc, char** argv)
 {
-    // Without a display the zoom's probe or the application object ends
-    // the program, in German.
+    // Without a display the application object ends the program, in German.
     orbisk::DisplayCheck display;
-    // Help, version and usage errors end here, before any window; the zoom
-    // must be set before the application object exists.
+    // Help, version and usage errors end here, before any window; a zoom in
+    // percent is set before the application object exists, the fit once it
+    // can ask the screen.
     orbisk::CommandLine line;
     if (const std::optional<int> status = orbisk::StartFromCommandLine(argc, argv, line))
         return *status;
     QApplication app(argc, argv);
     display.passed();
+    orbisk::ApplyFitZoom(line);
     orbisk::InitApplication(app);
     orbisk::StartOptions options;
     if (!line.standard)
