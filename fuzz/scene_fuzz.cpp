@@ -3,11 +3,15 @@
 //
 // Feeds arbitrary bytes to the scene reader. It must answer every input
 // with a scene or a reason, never both or neither; a scene it reads must
-// come back unchanged through the writer and the reader again.
+// come back unchanged through the writer and the reader again, and its
+// curves must be ones the main window can plot.
 
 #include "model/Scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -33,6 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail("a text read that the writer may not write", size);
     if (scene.Angle < 0 || scene.Angle > 360 || scene.GraphMode < 0 || scene.GraphMode > 2)
         Fail("a value out of its range", size);
+    if (scene.Curves.size() > orbisk::MaxSceneCurves)
+        Fail("more curves than a scene takes", size);
+    for (const orbisk::SceneCurve& curve : scene.Curves) {
+        if (!(curve.Count <= 6 && curve.Count >= -2147483648.0L && curve.Count == std::trunc(curve.Count)) ||
+            !std::isfinite(curve.Length))
+            Fail("a curve the main window cannot plot", size);
+        if (curve.Angles.empty() || curve.Angles.front() < 0 || curve.Angles.back() > 360 ||
+            std::ranges::adjacent_find(curve.Angles, std::greater_equal<>()) != curve.Angles.end())
+            Fail("a curve's angles out of order or range", size);
+    }
     const std::string written = orbisk::WriteScene(scene);
     const orbisk::SceneReading again = orbisk::ReadScene(written);
     if (!again.scene || !(*again.scene == scene))

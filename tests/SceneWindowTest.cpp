@@ -7,10 +7,12 @@
 #include <QTemporaryDir>
 
 #include "app/Startup.h"
+#include "forms/GraphWindow.h"
 #include "forms/Unit1.h"
 #include "forms/Unit4.h"
 #include "forms/ViewItems.h"
 #include "MainWindowControls.h"
+#include "model/Scene.h"
 #include "platform/Guard.h"
 #include "platform/SceneFile.h"
 #include "platform/Settings.h"
@@ -37,9 +39,44 @@ struct Shown {
     bool operator==(const Shown&) const = default;
 };
 
+// The curves of two large graphs are the same, value for value.
+::testing::AssertionResult SameCurves(const IntensityCurves& a, const IntensityCurves& b)
+{
+    if (a.curves().size() != b.curves().size())
+        return ::testing::AssertionFailure() << a.curves().size() << " curves against " << b.curves().size();
+    for (std::size_t i = 0; i < a.curves().size(); ++i) {
+        const IntensityCurve& x = a.curves()[i];
+        const IntensityCurve& y = b.curves()[i];
+        if (x.Key.Count != y.Key.Count || x.Key.Length != y.Key.Length || x.Key.Vectors != y.Key.Vectors ||
+            x.Points.size() != y.Points.size())
+            return ::testing::AssertionFailure() << "curve " << i << " differs in its key or its number of points";
+        for (std::size_t k = 0; k < x.Points.size(); ++k)
+            if (x.Points[k].AngleDegrees != y.Points[k].AngleDegrees || x.Points[k].Magnitude != y.Points[k].Magnitude)
+                return ::testing::AssertionFailure() << "curve " << i << ", point " << k << " differs";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class SceneWindow : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
-    SceneWindow() : ShownMainWindow(QSize(1010, 720)), MainWindowControls(form.get()) {}
+    SceneWindow() : ShownMainWindow(QSize(1010, 720)), MainWindowControls(form.get())
+    {
+        form->setGraphWindow(large.get());
+    }
+
+    void openLarge()
+    {
+        Find<QAction>(form.get(), "GrosserGraph1")->trigger();
+        testing::Settle();
+    }
+
+    void save(const QString& path)
+    {
+        const auto chooser = answer(path);
+        Find<QAction>(form.get(), "SzeneSpeichern1")->trigger();
+    }
+
+    std::unique_ptr<TGraphWindow> large = std::make_unique<TGraphWindow>();
 
     Shown shown(TForm1* f, const testing::MainWindowControls& c) const
     {
@@ -93,6 +130,75 @@ TEST_F(SceneWindow, SavedAndOpenedInAnotherWindowEveryFieldComesBack)
     EXPECT_EQ(controls.label5->text(), QStringLiteral("Winkel: 149°")) << "refreshed once";
     EXPECT_EQ(controls.diagram->image(), diagram->image()) << "the same picture as the saving window's";
     EXPECT_TRUE(controls.sweepButton->isEnabled()) << "mode 1 enables the sweep";
+}
+
+// Saved while "Großer Graph" is open, a scene carries its curves, from the
+// slider and from the sweep, and another window shows them again exactly.
+TEST_F(SceneWindow, TheLargeGraphsCurvesComeBackWhereItWasOpen)
+{
+    testing::ShownMainWindow other(QSize(1010, 720));
+    TGraphWindow otherLarge;
+    other.form->setGraphWindow(&otherLarge);
+    const auto saveAndOpen = [&](const char* name) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        save(path);
+        ASSERT_TRUE(errors.boxes.empty());
+        other.form->openSceneFile(path);
+        EXPECT_TRUE(other.errors.boxes.empty());
+        EXPECT_FALSE(otherLarge.isVisible()) << "a scene opens no window";
+        EXPECT_TRUE(SameCurves(otherLarge.curves(), large->curves()));
+        EXPECT_EQ(shown(other.form.get(), testing::MainWindowControls(other.form.get())), shown());
+    };
+    openLarge();
+    // Step by step, the last point the scene's own.
+    set("4", "3");
+    for (int angle : {0, 30, 31, 32, 200})
+        slider->moveAsUser(angle);
+    set("3", "2,5", 17);
+    form->Button1click();
+    ASSERT_EQ(large->curves().curves().size(), 2u);
+    saveAndOpen("schritte.orbisk");
+    // Whole curves, the refresh plotting none.
+    selectMode(1);
+    set("6", "0,1");
+    form->Button2Click();
+    set("2", "1,5", 120);
+    form->Button2Click();
+    form->Button1click();
+    ASSERT_EQ(large->curves().curves().size(), 2u);
+    saveAndOpen("kurven.orbisk");
+
+    // Closed, the window's curves stay out of the scene; opening it then
+    // leaves what applying the scene gives, as before.
+    large->close();
+    const QString closed = folder.filePath(QStringLiteral("ohne.orbisk"));
+    save(closed);
+    QFile file(closed);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("Orbisk-Szene=1\n")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("Kurve="));
+    other.form->openSceneFile(closed);
+    EXPECT_TRUE(otherLarge.curves().empty()) << "mode 1 clears the graph and plots nothing at the refresh";
+}
+
+TEST_F(SceneWindow, MoreCurvesThanASceneTakesGiveABoxAndNoFile)
+{
+    openLarge();
+    for (std::size_t i = 0; i <= MaxSceneCurves; ++i) {
+        set("2", QStringLiteral("1,%1").arg(i + 1, 2, 10, QChar(u'0')).toUtf8().constData(), 10);
+        form->Button1click();
+    }
+    ASSERT_EQ(large->curves().curves().size(), MaxSceneCurves + 1);
+    const QString path = folder.filePath(QStringLiteral("voll.orbisk"));
+    save(path);
+    ASSERT_EQ(errors.boxes.size(), 1u);
+    EXPECT_EQ(errors.boxes[0].text,
+              ErrorBoxText(QStringLiteral("Datei %1 kann nicht gespeichert werden: „Großer Graph“ zeigt 65 Kurven, "
+                                          "in eine Szene passen höchstens 64")
+                               .arg(path)
+                               .toStdString()));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(SceneWindow, EachExampleShowsWhatItsNameSays)
@@ -154,13 +260,19 @@ TEST_F(SceneWindow, ABadFileGivesOneBoxNamingItAndChangesNothing)
         {"cut", "kurz.orbisk", good.left(good.size() - 10), "die Datei ist unvollständig (die letzte Zeile „Ende“ fehlt)"},
         {"oversized", "gross.orbisk", good + QByteArray(64 * 1024, '#'), "die Datei ist größer als 64 KiB"},
         {"a later version", "neu.orbisk", QByteArray(good).replace("Szene=1", "Szene=3"),
-         "die Szene hat die Version „3“, gelesen wird Version 1"},
+         "die Szene hat die Version „3“, gelesen werden die Versionen 1 und 2"},
         {"damaged", "kaputt.orbisk", QByteArray(good).replace("Winkel=90", "Winkel=neunzig"),
          "Zeile 4: „neunzig“ ist kein gültiger Wert für Winkel"},
         {"a picture", "bild.orbisk", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "die Datei ist kein UTF-8-Text"},
+        {"a bad curve", "kurve.orbisk",
+         QByteArray(good).replace("Szene=1", "Szene=2").replace("Ende", "Kurve=6;2;0-360\nKurve=6;2;0-90,45\nEnde"),
+         "Zeile 9: die Kurve für Anzahl „6“ und Länge „2“ steht zum zweiten Mal da"},
     };
+    openLarge();
     set("5", "1,5", 33);
     form->Button1click();
+    const IntensityCurves curvesBefore = large->curves();
+    ASSERT_FALSE(curvesBefore.empty());
     const Shown before = shown();
     const QImage diagramBefore = diagram->image();
     const QImage graphBefore = graph->image();
@@ -180,6 +292,7 @@ TEST_F(SceneWindow, ABadFileGivesOneBoxNamingItAndChangesNothing)
         EXPECT_FALSE(Find<QAction>(form.get(), "Theoriekurve1")->isChecked());
         EXPECT_EQ(diagram->image(), diagramBefore);
         EXPECT_EQ(graph->image(), graphBefore);
+        EXPECT_TRUE(SameCurves(large->curves(), curvesBefore));
     }
 }
 

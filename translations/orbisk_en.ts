@@ -642,6 +642,10 @@ Options:
         <source>keine Leseberechtigung</source>
         <translation>no permission to read</translation>
     </message>
+    <message>
+        <source>„Großer Graph“ zeigt %1 Kurven, in eine Szene passen höchstens %2</source>
+        <translation>“Large graph” shows %1 curves; a scene holds at most %2</translation>
+    </message>
 </context>
 <context>
     <name>orbisk::Examples</name>
@@ -896,10 +900,6 @@ F11 or Esc returns.</translation>
         <translation>the file is no Orbisk scene</translation>
     </message>
     <message>
-        <source>die Szene hat die Version „%1“, gelesen wird Version 1</source>
-        <translation>the scene has version “%1”; version 1 is read</translation>
-    </message>
-    <message>
         <source>die Datei ist unvollständig (die letzte Zeile „Ende“ fehlt)</source>
         <translation>the file is incomplete (the last line “Ende” is missing)</translation>
     </message>
@@ -930,6 +930,22 @@ F11 or Esc returns.</translation>
     <message>
         <source>die Angabe „%1“ fehlt</source>
         <translation>the entry “%1” is missing</translation>
+    </message>
+    <message>
+        <source>die Szene hat die Version „%1“, gelesen werden die Versionen 1 und 2</source>
+        <translation>the scene has version “%1”; versions 1 and 2 are read</translation>
+    </message>
+    <message>
+        <source>Zeile %1: die Kurve für Anzahl „%2“ und Länge „%3“ steht zum zweiten Mal da</source>
+        <translation>line %1: the curve for count “%2” and length “%3” appears a second time</translation>
+    </message>
+    <message>
+        <source>Zeile %1: eine Szene hat höchstens %2 Kurven</source>
+        <translation>line %1: a scene holds at most %2 curves</translation>
+    </message>
+    <message>
+        <source>Zeile %1: „%2“ passt nicht zu ganzen Winkeln von 0 bis 360, jeder größer als der vorige</source>
+        <translation>line %1: “%2” does not fit whole angles from 0 to 360, each greater than the one before</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include <QMenu>
 
 #include "core/Error.h"
+#include "forms/GraphWindow.h"
 #include "forms/ViewItems.h"
 #include "model/Scene.h"
 #include "platform/Guard.h"
@@ -78,6 +79,9 @@ Scene TForm1::currentScene() const
     scene.GraphMode = ui->RadioGroup1->itemIndex();
     scene.Resultant = ui->CheckBox1->isChecked();
     scene.ViewItems = viewItems_->rememberedStates();
+    // What the large graph shows, where it is open.
+    if (graphWindow_ && graphWindow_->isVisible())
+        scene.Curves = SceneCurves(graphWindow_->curves());
     return scene;
 }
 
@@ -94,6 +98,9 @@ void TForm1::applyScene(const Scene& scene)
     ui->CheckBox1->setChecked(scene.Resultant);
     ui->TrackBar1->setValue(scene.Angle);
     refresh();
+    // After the refresh, whose point is among them where it plotted one.
+    if (!scene.Curves.empty() && graphWindow_)
+        graphWindow_->showCurves(RebuiltCurves(scene.Curves));
 }
 
 void TForm1::readSceneFile(const QString& fileName)
@@ -129,6 +136,11 @@ void TForm1::saveScene()
                                        "orbisk::Error",
                                        "der Text für %1 passt nicht in eine Szene (höchstens 200 Zeichen, keine Steuerzeichen)")
                                        .arg(QCoreApplication::translate("orbisk::Error", name)));
+    if (scene.Curves.size() > MaxSceneCurves)
+        CannotSaveFile(chosen, QCoreApplication::translate("orbisk::Error",
+                                                           "„Großer Graph“ zeigt %1 Kurven, in eine Szene passen höchstens %2")
+                                   .arg(scene.Curves.size())
+                                   .arg(MaxSceneCurves));
     SaveFileData(chosen, QByteArray::fromStdString(WriteScene(scene)));
 }
 

@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <variant>
 
 #include "core/Translatable.h"
+#include "model/PhasorChain.h"
 
 namespace orbisk {
 
@@ -13,6 +16,8 @@ namespace {
 constexpr std::string_view Header = "Orbisk-Szene=";
 constexpr std::string_view End = "Ende";
 constexpr std::string_view ViewPrefix = "Ansicht.";
+constexpr std::string_view CurveName = "Kurve";
+constexpr int MaxAngle = 360;
 constexpr std::size_t MaxViewName = 64;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -123,6 +128,67 @@ std::string Quoted(std::string_view text)
         --length;
     return std::string(text.substr(0, length)) + (length < text.size() ? "…" : "");
 }
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        parts.push_back(text.substr(0, end));
+    parts.push_back(text);
+    return parts;
+}
+
+std::optional<int> WholeAngle(std::string_view text)
+{
+    if (!IsDigits(text) || text.size() > 3)
+        return std::nullopt;
+    const int angle = std::stoi(std::string(text));
+    return angle <= MaxAngle ? std::optional<int>(angle) : std::nullopt;
+}
+
+// "0,5,90-149": whole angles, each above the one before. Gives the element
+// at fault where they are not.
+std::variant<std::vector<int>, std::string_view> ReadAngles(std::string_view text)
+{
+    std::vector<int> angles;
+    for (const std::string_view element : Split(text, ',')) {
+        const std::vector<std::string_view> ends = Split(element, '-');
+        const std::optional<int> from = WholeAngle(ends.front());
+        const std::optional<int> to = ends.size() == 2 ? WholeAngle(ends.back()) : from;
+        if (ends.size() > 2 || !from || !to || *to < *from || (ends.size() == 2 && *to == *from) ||
+            (!angles.empty() && *from <= angles.back()))
+            return element;
+        for (int angle = *from; angle <= *to; ++angle)
+            angles.push_back(angle);
+    }
+    return angles;
+}
+
+std::string AnglesText(const std::vector<int>& angles)
+{
+    std::string text;
+    for (std::size_t i = 0; i < angles.size();) {
+        std::size_t last = i;
+        while (last + 1 < angles.size() && angles[last + 1] == angles[last] + 1)
+            ++last;
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(angles[i]);
+        // Two in a row cost as much either way; from three on the run is shorter.
+        if (last >= i + 2) {
+            text += '-' + std::to_string(angles[last]);
+            i = last + 1;
+        } else {
+            ++i;
+        }
+    }
+    return text;
+}
+
+// A count as the main window plots it: whole, of 32 bits, at most 6.
+bool IsPlottedCount(Extended count)
+{
+    return count >= -2147483648.0L && count <= 6 && count == std::trunc(count);
+}
 } // namespace
 
 bool FitsScene(std::string_view text)
@@ -145,9 +211,11 @@ SceneReading ReadScene(std::string_view bytes)
     if (lines.empty() || !lines.front().starts_with(Header))
         return Fault(QT_TRANSLATE_NOOP("orbisk::Scene", "die Datei ist keine Orbisk-Szene"));
     const std::string_view version = lines.front().substr(Header.size());
-    if (version != "1")
-        return Fault(QT_TRANSLATE_NOOP("orbisk::Scene", "die Szene hat die Version „%1“, gelesen wird Version 1"),
+    if (version != "1" && version != "2")
+        return Fault(QT_TRANSLATE_NOOP("orbisk::Scene",
+                                       "die Szene hat die Version „%1“, gelesen werden die Versionen 1 und 2"),
                      {Quoted(version)});
+    const bool withCurves = version != "1";
     const auto last = std::find_if_not(lines.rbegin(), lines.rend(), Skipped);
     if (last == lines.rend() || *last != End)
         return Fault(QT_TRANSLATE_NOOP("orbisk::Scene", "die Datei ist unvollständig (die letzte Zeile „Ende“ fehlt)"));
@@ -190,6 +258,28 @@ SceneReading ReadScene(std::string_view bytes)
             if (!on)
                 return badValue();
             scene.ViewItems.emplace_back(std::string(item), *on);
+            continue;
+        }
+        if (withCurves && name == CurveName) {
+            const std::vector<std::string_view> fields = Split(value, ';');
+            if (fields.size() != 3)
+                return badValue();
+            const std::optional<Extended> count = ExactValue(fields[0]);
+            const std::optional<Extended> length = ExactValue(fields[1]);
+            if (!count || !length || !IsPlottedCount(*count))
+                return badValue();
+            if (std::ranges::any_of(scene.Curves, [&](const SceneCurve& c) { return c.Count == *count && c.Length == *length; }))
+                return Fault(QT_TRANSLATE_NOOP("orbisk::Scene", "Zeile %1: die Kurve für Anzahl „%2“ und Länge „%3“ steht zum zweiten Mal da"),
+                             {number, Quoted(fields[0]), Quoted(fields[1])});
+            if (scene.Curves.size() == MaxSceneCurves)
+                return Fault(QT_TRANSLATE_NOOP("orbisk::Scene", "Zeile %1: eine Szene hat höchstens %2 Kurven"),
+                             {number, std::to_string(MaxSceneCurves)});
+            auto angles = ReadAngles(fields[2]);
+            if (const auto* fault = std::get_if<std::string_view>(&angles))
+                return Fault(QT_TRANSLATE_NOOP("orbisk::Scene",
+                                               "Zeile %1: „%2“ passt nicht zu ganzen Winkeln von 0 bis 360, jeder größer als der vorige"),
+                             {number, Quoted(*fault)});
+            scene.Curves.push_back({*count, *length, std::move(std::get<std::vector<int>>(angles))});
             continue;
         }
         const auto entry = std::ranges::find(Names, name);
@@ -236,7 +326,7 @@ SceneReading ReadScene(std::string_view bytes)
 
 std::string WriteScene(const Scene& scene)
 {
-    std::string text = std::string(Header) + std::to_string(SceneVersion) + '\n';
+    std::string text = std::string(Header) + (scene.Curves.empty() ? "1" : std::to_string(SceneVersion)) + '\n';
     const auto line = [&text](std::string_view name, std::string_view value) {
         text.append(name).append("=").append(value).append("\n");
     };
@@ -247,8 +337,33 @@ std::string WriteScene(const Scene& scene)
     line("Resultierende", OnOffText(scene.Resultant));
     for (const auto& [name, on] : scene.ViewItems)
         line(std::string(ViewPrefix) + name, OnOffText(on));
+    for (const SceneCurve& curve : scene.Curves)
+        line(CurveName, ExactText(curve.Count) + ';' + ExactText(curve.Length) + ';' + AnglesText(curve.Angles));
     text.append(End).append("\n");
     return text;
+}
+
+std::vector<SceneCurve> SceneCurves(const IntensityCurves& curves)
+{
+    std::vector<SceneCurve> kept;
+    for (const IntensityCurve& curve : curves.curves()) {
+        SceneCurve& scene = kept.emplace_back(SceneCurve{curve.Key.Count, curve.Key.Length, {}});
+        for (const CurvePoint& point : curve.Points)
+            scene.Angles.push_back(static_cast<int>(point.AngleDegrees));
+    }
+    return kept;
+}
+
+IntensityCurves RebuiltCurves(const std::vector<SceneCurve>& curves)
+{
+    IntensityCurves rebuilt;
+    for (const SceneCurve& curve : curves)
+        for (int angle : curve.Angles) {
+            // As the refresh and the sweep evaluate it.
+            const PhasorChain chain = EvaluatePhasorChain(curve.Count, curve.Length, angle);
+            rebuilt.add({{chain.Count, chain.Length, chain.VectorCount}, chain.AngleDegrees, chain.Magnitude});
+        }
+    return rebuilt;
 }
 
 } // namespace orbisk

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "model/IntensityCurves.h"
+
 namespace orbisk {
 
 // A lesson's set-up as a small UTF-8 text file (".orbisk"):
@@ -20,13 +22,28 @@ namespace orbisk {
 //   Graph=schrittweise            (or sofort, keiner)
 //   Resultierende=an              (or aus)
 //   Ansicht.Theoriekurve1=an      (one line per "Ansicht" switch)
+//   Kurve=6;3;1-360               (version 2: one line per curve of "Großer Graph")
+//   Kurve=4;2.5;0,5,90-149
 //   Ende
 //
 // The first line names the format and its version; "Ende" closes the file,
 // so a cut one is told from a whole one. Blank lines and lines starting
 // with # are passed over. Count and length stand as typed, everything after
-// the "=" up to the line's end. Version 1 holds no curves of the large
-// graph: a version that does gets a number of its own.
+// the "=" up to the line's end. A curve gives the count and length the
+// evaluation used, exactly, with a decimal point, and its whole angles,
+// ascending, a run of three or more as "from-to"; its intensities are not
+// kept, the evaluation gives them again bit for bit. A scene without curves
+// is written as version 1, which every Orbisk with scenes reads.
+
+// A curve of the large graph as a scene keeps it.
+struct SceneCurve {
+    Extended Count = 0;
+    Extended Length = 0;
+    std::vector<int> Angles;
+
+    bool operator==(const SceneCurve&) const = default;
+};
+
 struct Scene {
     std::string CountText;
     std::string LengthText;
@@ -36,12 +53,19 @@ struct Scene {
     bool Resultant = true;
     // The switches by their names, in the order of the file.
     std::vector<std::pair<std::string, bool>> ViewItems;
+    // "Großer Graph"'s curves, in the order of its legend; none when it was
+    // closed.
+    std::vector<SceneCurve> Curves;
 
     bool operator==(const Scene&) const = default;
 };
 
-inline constexpr int SceneVersion = 1;
+// The newest version read and written.
+inline constexpr int SceneVersion = 2;
 inline constexpr std::size_t MaxSceneBytes = 64 * 1024;
+// So many curves of 361 angles each fit into MaxSceneBytes whatever their
+// angles, counts, lengths and the texts beside them.
+inline constexpr std::size_t MaxSceneCurves = 64;
 // For a count or length as typed: a number is far shorter.
 inline constexpr std::size_t MaxSceneText = 200;
 
@@ -64,7 +88,13 @@ SceneReading ReadScene(std::string_view bytes);
 // valid UTF-8 of at most MaxSceneText bytes without control characters.
 bool FitsScene(std::string_view text);
 
-// The file for a scene whose texts fit; ReadScene gives it back unchanged.
+// The file for a scene whose texts fit and that has at most MaxSceneCurves
+// curves; ReadScene gives it back unchanged.
 std::string WriteScene(const Scene& scene);
+
+// The curves of the large graph for a scene, and back again. The main
+// window plots whole angles from 0 to 360 only.
+std::vector<SceneCurve> SceneCurves(const IntensityCurves& curves);
+IntensityCurves RebuiltCurves(const std::vector<SceneCurve>& curves);
 
 } // namespace orbisk
