@@ -9,7 +9,8 @@
 #
 # Three runs: with the logo, without it (the error box), and from the Debian
 # package that the test package_build put into BUILD_DIR/test-package,
-# unpacked into a scratch root and started through its launcher. Exit status 0 when every check passed, 1 otherwise,
+# unpacked into a scratch root and started through its launcher, once
+# plainly and once with a scene file named on the command line. Exit status 0 when every check passed, 1 otherwise,
 # 77 when no X server can be started, or xfwm4 or metacity where asked for.
 #
 # E2E_WM: the window manager, openbox (the default), xfwm4 with Xfce's
@@ -727,6 +728,39 @@ run_from_package() {
     launch "$run" "$dir" "$root/usr/bin/orbisk"
     check_start_screen "$run" yes || return
     start_draw_and_quit "$run"
+    run_scene_from_package "$root"
+}
+
+# `orbisk beispiel.orbisk`, named relative to where the teacher is: after
+# Start the main window shows the scene, four vectors at 90° closing a
+# square with "Minimum", refreshed once; nothing is written.
+run_scene_from_package() {
+    local root=$1 run=scene dir=$E2E_TMP/scene-dir
+    mkdir -p "$dir"
+    printf '%s\n' Orbisk-Szene=1 Anzahl=4 Länge=3 Winkel=90 Graph=schrittweise Resultierende=an Ende >"$dir/beispiel.orbisk"
+    launch "$run" "$dir" "$root/usr/bin/orbisk" beispiel.orbisk
+    if ! find_windows; then
+        fail "$run: the start screen and the main window appear"
+        return
+    fi
+    remember_start_position
+    activate "$START"
+    press_start "$run"
+    check "$run: after Start, the scene's angle: four vectors at 90° close a square" \
+        poll 5000 eval 'shot scene && find_content && square_of_90'
+    check "$run: ... with the scene's label \"Minimum\" in blue at 72,568" \
+        at_least "$(count_colour blue 200 35 $((CX + 72)) $((CY + 568)))" 100
+    check "$run: ... and no \"Hauptmaximum\"" [ "$(count_colour red 200 35 $((CX + 72)) $((CY + 184)))" -lt 10 ]
+    # Once refreshed in step mode: the graph's only point is the scene's, on
+    # the angle axis at 90° (x = 20 + 45).
+    check "$run: ... the graph's one point at 90°" is_red $((GX + 65)) $((GY + 200))
+    check "$run: ... no point before it" [ "$(count_colour red 44 190 $((GX + 20)) $((GY + 5)))" = 0 ]
+    if [ -e "$E2E_SHOTS/label-90.png" ]; then
+        crop_angle_label label-scene
+        check "$run: ... and \"Winkel: 90°\" as the slider gives it" same_picture "$E2E_SHOTS/label-90.png" "$E2E_SHOTS/label-scene.png"
+    fi
+    quit_with_ctrl_q "$run" "$MAIN"
+    check_writes_nothing "$run" "DIR/beispiel.orbisk"
 }
 
 # --- run 4: in English, the desktop's language ---------------------------------
