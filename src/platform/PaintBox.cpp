@@ -66,6 +66,9 @@ QSize TextSize(const QFontMetrics& metrics, const QString& text)
     return {std::max(1, metrics.horizontalAdvance(text)), std::max(1, metrics.height())};
 }
 
+// The cells the partial erase keeps track of, in device pixels a side.
+constexpr int CellSize = 16;
+
 // A dashed cosmetic pen: 18 pixels on, 6 off.
 constexpr int DashOn = 18;
 constexpr int DashPeriod = 24;
@@ -140,7 +143,6 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
     const long long shift = -(penWidth_ / 2);
     auto anchor = [&](long long v) { return raster.at(v + shift) - lo; };
     const long long x0 = anchor(lx0), y0 = anchor(ly0), x1 = anchor(lx1), y1 = anchor(ly1);
-    box_.drawn(std::min(x0, x1) + lo, std::min(y0, y1) + lo, std::max(x0, x1) + hi + 1, std::max(y0, y1) + hi + 1);
     const long long dx = x1 - x0;
     const long long dy = y1 - y0;
     const bool dashed = penStyle_ == PenStyle::Dash && thin;
@@ -191,6 +193,7 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
 
     // Axes, ticks and frames are straight and thin: filled as spans.
     if (dMinor == 0 && thin) {
+        box_.drawn(std::min(x0, x1) + lo, std::min(y0, y1) + lo, std::max(x0, x1) + hi + 1, std::max(y0, y1) + hi + 1);
         const long long minorFirst = std::max(0LL, minor0 + lo);
         const long long minorLast = std::min(minorLimit - 1, minor0 + hi);
         if (minorFirst > minorLast)
@@ -224,11 +227,33 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
         return;
     }
 
+    // What a slanted stroke covers is kept piece by piece along it: the
+    // rectangle around all of it would be mostly empty.
+    constexpr long long Piece = CellSize / 2;
+    long long pieceFirst = first;
+    long long pieceMinor = minor0 + static_cast<long long>(q);
+    const auto keep = [&](long long i, long long minor) {
+        const long long a = major0 + direction * pieceFirst, b = major0 + direction * i;
+        const long long majorLow = std::min(a, b) + lo, majorHigh = std::max(a, b) + hi + 1;
+        const long long minorLow = std::min(pieceMinor, minor) + lo, minorHigh = std::max(pieceMinor, minor) + hi + 1;
+        if (xMajor)
+            box_.drawn(majorLow, minorLow, majorHigh, minorHigh);
+        else
+            box_.drawn(minorLow, majorLow, minorHigh, majorHigh);
+    };
     for (long long i = first; i <= last; ++i) {
+        if (i == last || i - pieceFirst == Piece - 1)
+            keep(i, minor0 + static_cast<long long>(q));
         if (!(dashed && i % dashPeriod >= dashOn)) {
             const long long major = major0 + direction * i;
             const long long minor = minor0 + static_cast<long long>(q);
-            if (minor + hi >= 0 && minor + lo < minorLimit) {
+            const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+            // Most squares lie wholly inside and away from the end point.
+            if (x + lo >= 0 && y + lo >= 0 && x + hi < raster.width && y + hi < raster.height &&
+                !(scaled && thin && x + hi >= endLeft && x + lo < endRight && y + hi >= endTop && y + lo < endBottom)) {
+                for (long long row = y + lo; row <= y + hi; ++row)
+                    std::fill(raster.row(row) + x + lo, raster.row(row) + x + hi + 1, color);
+            } else if (minor + hi >= 0 && minor + lo < minorLimit) {
                 for (long long a = lo; a <= hi; ++a)
                     for (long long b = lo; b <= hi; ++b) {
                         const long long x = xMajor ? major + a : minor + b;
@@ -246,6 +271,10 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
         } else if (r < 0) {
             r += period;
             --q;
+        }
+        if (i - pieceFirst == Piece - 1) {
+            pieceFirst = i + 1;
+            pieceMinor = minor0 + static_cast<long long>(q);
         }
     }
 }
@@ -495,7 +524,9 @@ void PaintBox::fillBackground(QImage& image)
 {
     filled_ = currentFill();
     FillArea(image, image.rect(), filled_.paper, filled_.window, filled_.outsideFrom);
-    drawn_.clear();
+    cellColumns_ = (image.width() + CellSize - 1) / CellSize;
+    cells_.assign(static_cast<std::size_t>(cellColumns_) * ((image.height() + CellSize - 1) / CellSize), Cell{});
+    touched_.clear();
     drawnAnywhere_ = false;
 }
 
@@ -509,47 +540,59 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
     bottom = std::min<long long>(bottom, image_.height());
     if (left >= right || top >= bottom)
         return;
-    const QRect area(QPoint(static_cast<int>(left), static_cast<int>(top)),
-                     QPoint(static_cast<int>(right) - 1, static_cast<int>(bottom) - 1));
-    // Strokes that touch or overlap join into one rectangle where that adds
-    // little to fill; at capacity the new one joins the rectangle it grows
-    // least. A sweep's thousands of strokes end up as a few rectangles.
-    const auto size = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
-    constexpr std::size_t Capacity = 32;
-    constexpr long long Slack = 64;
-    // The axes, the frame and the scale come again at every angle of a
-    // sweep, onto what is already there.
-    for (const QRect& r : drawn_)
-        if (r.contains(area))
-            return;
-    QRect* best = nullptr;
-    long long growth = 0;
-    for (QRect& r : drawn_) {
-        const long long w = std::max(r.right(), area.right()) - std::min(r.left(), area.left()) + 1;
-        const long long h = std::max(r.bottom(), area.bottom()) - std::min(r.top(), area.top()) + 1;
-        const long long grown = w * h - size(r);
-        if (!best || grown < growth) {
-            best = &r;
-            growth = grown;
+    const int l = static_cast<int>(left), t = static_cast<int>(top);
+    const int r = static_cast<int>(right) - 1, b = static_cast<int>(bottom) - 1;
+    for (int row = t / CellSize; row <= b / CellSize; ++row) {
+        const int y0 = std::max(t - row * CellSize, 0), y1 = std::min(b - row * CellSize + 1, CellSize);
+        for (int column = l / CellSize; column <= r / CellSize; ++column) {
+            const int x0 = std::max(l - column * CellSize, 0), x1 = std::min(r - column * CellSize + 1, CellSize);
+            const std::uint32_t index = static_cast<std::uint32_t>(row * cellColumns_ + column);
+            Cell& cell = cells_[index];
+            if (cell.right == 0) {
+                cell = {std::uint8_t(x0), std::uint8_t(y0), std::uint8_t(x1), std::uint8_t(y1)};
+                touched_.push_back(index);
+            } else {
+                cell = {std::min(cell.left, std::uint8_t(x0)), std::min(cell.top, std::uint8_t(y0)),
+                        std::max(cell.right, std::uint8_t(x1)), std::max(cell.bottom, std::uint8_t(y1))};
+            }
         }
     }
-    if (best && (growth <= size(area) + Slack || drawn_.size() >= Capacity)) {
-        *best |= area;
-        return;
-    }
-    drawn_.push_back(area);
 }
 
 void PaintBox::erase()
 {
     ++erasures_;
     QImage& image = surface();
-    if (drawnAnywhere_ || currentFill() != filled_) {
+    if (drawnAnywhere_ || currentFill() != filled_ || touched_.size() * 2 > cells_.size()) {
         fillBackground(image);
     } else {
-        for (const QRect& area : drawn_)
-            FillArea(image, area, filled_.paper, filled_.window, filled_.outsideFrom);
-        drawn_.clear();
+        // Neighbours in a row with the same rows drawn, as a straight line
+        // leaves them, are filled as one.
+        for (std::size_t n = 0; n < touched_.size();) {
+            const std::uint32_t first = touched_[n];
+            const Cell cell = cells_[first];
+            std::size_t next = n + 1;
+            std::uint32_t last = first;
+            if (cell.right == CellSize)
+                while (next < touched_.size() && touched_[next] == last + 1 && (last + 1) % cellColumns_ != 0) {
+                    const Cell& c = cells_[last + 1];
+                    if (c.left != 0 || c.top != cell.top || c.bottom != cell.bottom)
+                        break;
+                    ++last;
+                    ++next;
+                    if (c.right != CellSize)
+                        break;
+                }
+            const int row = static_cast<int>(first) / cellColumns_;
+            const int x = static_cast<int>(first) % cellColumns_ * CellSize, y = row * CellSize;
+            const int right = static_cast<int>(last) % cellColumns_ * CellSize + cells_[last].right;
+            FillArea(image, QRect(QPoint(x + cell.left, y + cell.top), QPoint(right - 1, y + cell.bottom - 1)),
+                     filled_.paper, filled_.window, filled_.outsideFrom);
+            for (std::size_t k = n; k < next; ++k)
+                cells_[touched_[k]] = Cell{};
+            n = next;
+        }
+        touched_.clear();
     }
     scheduleUpdate();
 }

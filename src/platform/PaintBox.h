@@ -151,7 +151,16 @@ private:
     };
     Fill currentFill() const;
     Fill filled_{};
-    std::vector<QRect> drawn_;
+    // What was drawn, kept per cell of the picture: in every cell the
+    // rectangle around what was drawn into it, in the cell's own pixels.
+    // Marking costs the same however many strokes come, and an erase fills
+    // little more than was drawn, also along a slanted line.
+    struct Cell {
+        std::uint8_t left, top, right, bottom; // right == 0: nothing drawn
+    };
+    std::vector<Cell> cells_;
+    int cellColumns_ = 0;
+    std::vector<std::uint32_t> touched_; // the cells drawn into, in order
     bool drawnAnywhere_ = true;
     qreal ratio_;
     qreal zoom_ = 1;
