@@ -68,6 +68,7 @@ QSize TextSize(const QFontMetrics& metrics, const QString& text)
 
 // The cells the partial erase keeps track of, in device pixels a side.
 constexpr int CellSize = 16;
+constexpr std::size_t SpanCapacity = 16;
 
 // A dashed cosmetic pen: 18 pixels on, 6 off.
 constexpr int DashOn = 18;
@@ -527,6 +528,7 @@ void PaintBox::fillBackground(QImage& image)
     cellColumns_ = (image.width() + CellSize - 1) / CellSize;
     cells_.assign(static_cast<std::size_t>(cellColumns_) * ((image.height() + CellSize - 1) / CellSize), Cell{});
     touched_.clear();
+    spans_.clear();
     drawnAnywhere_ = false;
 }
 
@@ -542,6 +544,18 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
         return;
     const int l = static_cast<int>(left), t = static_cast<int>(top);
     const int r = static_cast<int>(right) - 1, b = static_cast<int>(bottom) - 1;
+    const long long columns = r / CellSize - l / CellSize + 1, rows = b / CellSize - t / CellSize + 1;
+    if (columns * rows > 4 && (right - left) * (bottom - top) * 4 < columns * rows * CellSize * CellSize) {
+        // The axes, the frame and the scale come again at every angle of a
+        // sweep, onto what is already there.
+        for (const Span& span : spans_)
+            if (span.left <= l && span.top <= t && span.right > r && span.bottom > b)
+                return;
+        if (spans_.size() < SpanCapacity) {
+            spans_.push_back({l, t, r + 1, b + 1});
+            return;
+        }
+    }
     for (int row = t / CellSize; row <= b / CellSize; ++row) {
         const int y0 = std::max(t - row * CellSize, 0), y1 = std::min(b - row * CellSize + 1, CellSize);
         for (int column = l / CellSize; column <= r / CellSize; ++column) {
@@ -593,6 +607,10 @@ void PaintBox::erase()
             n = next;
         }
         touched_.clear();
+        for (const Span& span : spans_)
+            FillArea(image, QRect(QPoint(span.left, span.top), QPoint(span.right - 1, span.bottom - 1)), filled_.paper,
+                     filled_.window, filled_.outsideFrom);
+        spans_.clear();
     }
     scheduleUpdate();
 }

@@ -161,6 +161,12 @@ private:
     std::vector<Cell> cells_;
     int cellColumns_ = 0;
     std::vector<std::uint32_t> touched_; // the cells drawn into, in order
+    // Long thin rectangles, as the frame and the axes leave, are kept as
+    // they are: in cells each would cost dozens of them.
+    struct Span {
+        int left, top, right, bottom; // right and bottom exclusive
+    };
+    std::vector<Span> spans_;
     bool drawnAnywhere_ = true;
     qreal ratio_;
     qreal zoom_ = 1;
