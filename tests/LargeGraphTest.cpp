@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -599,6 +600,39 @@ TEST_F(LargeGraphExport, CopyAndPngAreThePlotAsShown)
     ASSERT_EQ(errors.boxes.size(), 1u);
     EXPECT_EQ(errors.boxes[0].text, QString::fromUtf8("Datei %1 kann nicht gespeichert werden: den Ordner gibt es nicht.")
                                         .arg(scratch.filePath("fehlt/kurven.svg")));
+}
+
+// A picture under an ending the window does not write is refused with the
+// formats it writes, SVG among them, and an old file of that name stays;
+// each format named is written.
+TEST_F(LargeGraphExport, AnotherEndingIsRefusedNamingTheFormatsItWrites)
+{
+    QFile old(scratch.filePath("kurven.gif"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("alt");
+    old.close();
+    for (const char* name : {"kurven.gif", "kurven.txt", "kurven.svgz", "kurven.tiff"}) {
+        SCOPED_TRACE(name);
+        errors.boxes.clear();
+        const SaveAnswer answer(scratch.filePath(name));
+        trigger("GraphBildSpeichern1");
+        ASSERT_EQ(errors.boxes.size(), 1u);
+        EXPECT_EQ(errors.boxes[0].text,
+                  QString::fromUtf8("Datei %1 kann nicht gespeichert werden: unbekanntes Bildformat; gespeichert "
+                                    "werden PNG, JPEG, BMP und SVG.")
+                      .arg(scratch.filePath(name)));
+        EXPECT_EQ(Entries(scratch.path()), QStringList{"kurven.gif"});
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "alt");
+        old.close();
+    }
+    errors.boxes.clear();
+    for (const char* name : {"bild.png", "bild.jpg", "bild.bmp", "bild.svg"}) {
+        const SaveAnswer answer(scratch.filePath(name));
+        trigger("GraphBildSpeichern1");
+        EXPECT_GT(QFileInfo(scratch.filePath(name)).size(), 0) << name;
+    }
+    EXPECT_TRUE(errors.boxes.empty());
 }
 
 // At ratio 2 the picture has twice the pixels of the plot, and the strip

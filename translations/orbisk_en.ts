@@ -406,6 +406,10 @@
         <source>die Grafik kann nicht als SVG geschrieben werden</source>
         <translation>the graphic cannot be written as SVG</translation>
     </message>
+    <message>
+        <source>unbekanntes Bildformat; gespeichert werden PNG, JPEG, BMP und SVG</source>
+        <translation>unknown picture format; pictures are saved as PNG, JPEG, BMP and SVG</translation>
+    </message>
 </context>
 <context>
     <name>orbisk::Accessibility</name>

@@ -339,8 +339,13 @@ void TGraphWindow::savePicture()
     if (chosen.isEmpty())
         return;
     const QString name = WithGraphEnding(chosen);
-    if (!EndsWith(name, "svg"))
+    if (!EndsWith(name, "svg")) {
+        // The picture writer's own message would leave SVG out.
+        if (!IsImageFileName(name))
+            CannotSaveFile(name, Translated(QT_TRANSLATE_NOOP(
+                                     "TGraphWindow", "unbekanntes Bildformat; gespeichert werden PNG, JPEG, BMP und SVG")));
         return SaveImageFile(image, name);
+    }
     QByteArray svg;
     if (!ui->GraphPlot1->toSvg(svg))
         CannotSaveFile(name, Translated(QT_TRANSLATE_NOOP("TGraphWindow", "die Grafik kann nicht als SVG geschrieben werden")));

@@ -109,6 +109,8 @@ void CannotSaveFile(const QString& fileName, const QString& reason)
                     .toStdString());
 }
 
+bool IsImageFileName(const QString& fileName) { return FormatOf(fileName) != nullptr; }
+
 QString WithImageEnding(const QString& fileName)
 {
     return FormatOf(fileName) || HasEnding(fileName) ? fileName : fileName + QStringLiteral(".png");

@@ -18,6 +18,10 @@ namespace orbisk {
 // with another ending stays as it is, and saving it is refused.
 QString WithImageEnding(const QString& fileName);
 
+// Whether SaveImageFile writes a picture under this name: PNG, JPEG or BMP
+// by its ending.
+bool IsImageFileName(const QString& fileName);
+
 // Writes the image whole or not at all: into a temporary file beside the
 // target, renamed over it only when everything was written. Raises an Error
 // naming the file and the reason in German; nothing is left behind then.
