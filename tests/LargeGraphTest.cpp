@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -555,6 +556,12 @@ TEST_F(LargeGraphExport, SvgIsValidXmlThatShowsTheCurves)
             root = xml.name().toString();
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(root, "svg");
+    // And by libxml2's reader, which other programs open it with.
+    QProcess lint;
+    lint.start("xmllint", {"--noout", scratch.filePath("kurven.svg")});
+    ASSERT_TRUE(lint.waitForFinished(20000)) << "xmllint (libxml2-utils) runs";
+    EXPECT_EQ(lint.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 
     QSvgRenderer renderer(scratch.filePath("kurven.svg"));
     ASSERT_TRUE(renderer.isValid());
