@@ -31,10 +31,11 @@ IntensityCurves ThreeCurves()
 }
 
 // The window maximised on a 1920 x 1080 screen, its plot about 1900 x 1000
-// logical pixels, drawn whole at the ratio given.
+// logical pixels, drawn whole at the ratio given in per cent, with and
+// without the theory curve.
 void BM_LargeGraphRedraw(benchmark::State& state)
 {
-    const qreal ratio = static_cast<qreal>(state.range(0));
+    const qreal ratio = static_cast<qreal>(state.range(0)) / 100;
     const bool theory = state.range(1) != 0;
     const IntensityCurves curves = ThreeCurves();
     LargeGraphContent content;
@@ -51,7 +52,7 @@ void BM_LargeGraphRedraw(benchmark::State& state)
         DrawLargeGraph(painter, layout, content);
     }
 }
-BENCHMARK(BM_LargeGraphRedraw)->ArgNames({"ratio", "theory"})->Args({2, 0})->Args({2, 1})->Args({1, 1})
+BENCHMARK(BM_LargeGraphRedraw)->ArgNames({"ratio%", "theory"})->ArgsProduct({{100, 150, 200, 300}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // A slider step in step mode with the large graph closed or open (and
