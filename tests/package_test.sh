@@ -74,6 +74,10 @@ mime_type() { grep -q 'type="application/x-orbisk-scene"' "$root"/usr/share/mime
     grep -qx 'MimeType=application/x-orbisk-scene;' "$root"/usr/share/applications/*.desktop &&
     grep -qx 'Exec=orbisk %f' "$root"/usr/share/applications/*.desktop; }
 check "the scene files' type is installed and the menu entry takes them" mime_type
+# The zoom relies on one of Qt's private interfaces: the package must not
+# be installed beside another Qt release than the one it was built with.
+qt_release() { dpkg-deb -f "$deb" Depends | grep -Eq 'qt6-base-abi \(= [0-9]+\.[0-9]+\.[0-9]+\)'; }
+check "the package is bound to the Qt release it was built with" qt_release
 no_etc() { [ ! -e "$root/etc/orbisk" ]; }
 check "the package leaves /etc/orbisk to the school" no_etc
 
