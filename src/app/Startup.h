@@ -50,9 +50,10 @@ struct StartOptions {
 };
 
 // Creates the windows exactly as start-up does: the main window shown with
-// the remembered "Ansicht" items, the help and info windows hidden, the
-// start screen shown last, the scene waiting for "Start". The event loop is
-// not run.
+// the remembered items of "Ansicht" and "Winkel", the help and info windows
+// hidden, the large graph hidden with its remembered place, the start
+// screen shown last, the scene waiting for "Start". The event loop is not
+// run.
 std::unique_ptr<Windows> CreateWindows(const StartOptions& options = {});
 
 } // namespace orbisk
