@@ -64,9 +64,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORBISK_HOMEPAGE})
 # The Qt libraries come from dpkg-shlibdeps; the fonts the layout is measured
 # in and the German toolkit texts are loaded at run time, so they are named.
 # Qt's SVG library, which the large graph's export needs, is named as well.
-# The zoom uses one of Qt's private interfaces, which hold only for the Qt
-# release built against: Debian marks that with qt6-base-abi.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-liberation, qt6-translations-l10n, libqt6svg6, qt6-base-abi (= ${Qt6Gui_VERSION})")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, libqt6svg6")
 include(CPack)

@@ -75,7 +75,8 @@ mime_type() { grep -q 'type="application/x-orbisk-scene"' "$root"/usr/share/mime
     grep -qx 'Exec=orbisk %f' "$root"/usr/share/applications/*.desktop; }
 check "the scene files' type is installed and the menu entry takes them" mime_type
 # The zoom relies on one of Qt's private interfaces: the package must not
-# be installed beside another Qt release than the one it was built with.
+# be installed beside another Qt release than the one it was built with
+# (dpkg-shlibdeps names qt6-base-abi for a program that uses them).
 qt_release() { dpkg-deb -f "$deb" Depends | grep -Eq 'qt6-base-abi \(= [0-9]+\.[0-9]+\.[0-9]+\)'; }
 check "the package is bound to the Qt release it was built with" qt_release
 no_etc() { [ ! -e "$root/etc/orbisk" ]; }
