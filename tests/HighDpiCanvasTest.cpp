@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <vector>
 
 #include "MainWindowControls.h"
 #include "platform/ImageBox.h"
@@ -144,6 +145,59 @@ TEST_P(HighDpiCanvas, DashesScaleTheirLengths)
     EXPECT_EQ(runs[0], std::make_pair(true, across(18)));
     EXPECT_EQ(runs[1], std::make_pair(false, across(6)));
     EXPECT_EQ(runs[2], std::make_pair(true, across(18)));
+}
+
+// A batch of lines draws what the same lines one by one draw, and leaves
+// the position where they leave it.
+TEST_P(HighDpiCanvas, LinesInABatchDrawAsOneByOne)
+{
+    PaintBox* single = new PaintBox(&window);
+    single->setGeometry(0, 0, 50, 40);
+    window.resize(50, 80);
+    single->move(0, 40);
+    ASSERT_EQ(single->image().devicePixelRatio(), ratio);
+    struct Case {
+        const char* name;
+        int width;
+        Canvas::PenStyle style;
+        bool polyline;
+        std::vector<QPoint> points;
+    };
+    const std::vector<QPoint> zigzag = {{2, 3}, {20, 9}, {20, 9}, {7, 30}, {45, 33}, {44, 2}, {-300, 5000}};
+    const Case cases[] = {
+        {"thin chain", 1, Canvas::PenStyle::Solid, true, zigzag},
+        {"wide chain", 2, Canvas::PenStyle::Solid, true, zigzag},
+        {"dashed chain", 1, Canvas::PenStyle::Dash, true, zigzag},
+        {"thin pairs, the last one alone", 1, Canvas::PenStyle::Solid, false, zigzag},
+        {"wide pairs", 2, Canvas::PenStyle::Solid, false, {{3, 3}, {40, 20}, {5, 35}, {30, 1}}},
+        {"one point", 1, Canvas::PenStyle::Solid, true, {{12, 12}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (PaintBox* b : {box, single}) {
+            b->erase();
+            b->canvas().setPen(Qt::red, c.width, c.style);
+            b->canvas().moveTo(1, 1);
+        }
+        if (c.polyline)
+            canvas().polyline(c.points);
+        else
+            canvas().lines(c.points);
+        Canvas& one = single->canvas();
+        for (std::size_t k = 0; k < c.points.size(); ++k) {
+            const QPoint p = c.points[k];
+            if (k == 0 || (!c.polyline && k % 2 == 0)) {
+                if (!c.polyline && k + 1 == c.points.size())
+                    break;
+                one.moveTo(p.x(), p.y());
+            } else {
+                one.lineTo(p.x(), p.y());
+            }
+        }
+        EXPECT_EQ(canvas().penPos(), one.penPos());
+        EXPECT_TRUE(box->image() == single->image());
+        EXPECT_EQ(count(QRect(QPoint(0, 0), box->image().size()), red) > 0, c.points.size() > 1);
+    }
 }
 
 TEST_P(HighDpiCanvas, RectanglesCoverUpToTheSecondCornerWithScaledOutlines)

@@ -127,32 +127,57 @@ void Canvas::changed() { box_.scheduleUpdate(); }
 
 QColor Canvas::backgroundColor() const { return box_.backgroundColor(); }
 
-void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long ly1)
-{
-    const Raster raster(box_.surface());
-    if (lx0 == lx1 && ly0 == ly1)
-        return;
-    const QRgb color = penColor_.rgb();
+// The pen as the strokes of one drawing step use it, on the picture's
+// pixels: worked out once for all the lines of the step.
+struct Canvas::Stroke {
+    explicit Stroke(Canvas& canvas)
+        : raster(canvas.box_.surface()),
+          color(canvas.penColor_.rgb()),
+          thin(canvas.penWidth_ == 1),
+          width(raster.across(canvas.penWidth_)),
+          lo(-(width / 2)),
+          hi(lo + width - 1),
+          shift(-(canvas.penWidth_ / 2)),
+          dashed(canvas.penStyle_ == PenStyle::Dash && thin),
+          dashOn(raster.across(DashOn) - (width - 1)),
+          dashPeriod(raster.across(DashPeriod)),
+          scaled(raster.ratio != 1)
+    {
+    }
+    const Raster raster;
+    const QRgb color;
     // A thin pen leaves out the end point; a wide one is a stroke with caps.
-    const bool thin = penWidth_ == 1;
+    const bool thin;
     // The stroke is walked in device pixels with a square of the scaled
     // width, placed so that at a whole ratio it covers exactly the device
     // pixels of the square it covers at ratio 1.
-    const long long width = raster.across(penWidth_);
-    const long long lo = -(width / 2);
-    const long long hi = lo + width - 1;
-    const long long shift = -(penWidth_ / 2);
-    auto anchor = [&](long long v) { return raster.at(v + shift) - lo; };
+    const long long width;
+    const long long lo;
+    const long long hi;
+    const long long shift;
+    const bool dashed;
+    // The square stamped at each step reaches width - 1 pixels beyond it.
+    const long long dashOn;
+    const long long dashPeriod;
+    const bool scaled;
+};
+
+void Canvas::drawSegment(const Stroke& pen, long long lx0, long long ly0, long long lx1, long long ly1)
+{
+    if (lx0 == lx1 && ly0 == ly1)
+        return;
+    const Raster& raster = pen.raster;
+    const QRgb color = pen.color;
+    const bool thin = pen.thin, dashed = pen.dashed, scaled = pen.scaled;
+    const long long lo = pen.lo, hi = pen.hi;
+    const long long dashOn = pen.dashOn, dashPeriod = pen.dashPeriod;
+    auto anchor = [&](long long v) { return raster.at(v + pen.shift) - lo; };
     const long long x0 = anchor(lx0), y0 = anchor(ly0), x1 = anchor(lx1), y1 = anchor(ly1);
     const long long dx = x1 - x0;
     const long long dy = y1 - y0;
-    const bool dashed = penStyle_ == PenStyle::Dash && thin;
-    // The square stamped at each step reaches width - 1 pixels beyond it.
-    const long long dashOn = raster.across(DashOn) - (width - 1), dashPeriod = raster.across(DashPeriod);
     // The end point's device pixels, which a thin pen leaves out.
     const long long endLeft = raster.at(lx1), endRight = raster.at(lx1 + 1);
     const long long endTop = raster.at(ly1), endBottom = raster.at(ly1 + 1);
-    const bool scaled = raster.ratio != 1;
 
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const long long major0 = xMajor ? x0 : y0;
@@ -180,18 +205,6 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
     }
     if (first > last)
         return;
-    // The minor coordinate is the nearest pixel of first * dMinor / steps,
-    // stepped on incrementally: 2 * i * dMinor + steps = q * 2 * steps + r.
-    const Wide period = 2 * static_cast<Wide>(steps);
-    const Wide start = 2 * static_cast<Wide>(first) * dMinor + steps;
-    Wide q = start / period;
-    Wide r = start % period;
-    if (r < 0) {
-        r += period;
-        --q;
-    }
-    const long long step = 2 * dMinor;
-
     // Axes, ticks and frames are straight and thin: filled as spans.
     if (dMinor == 0 && thin) {
         box_.drawn(std::min(x0, x1) + lo, std::min(y0, y1) + lo, std::max(x0, x1) + hi + 1, std::max(y0, y1) + hi + 1);
@@ -228,62 +241,109 @@ void Canvas::drawSegment(long long lx0, long long ly0, long long lx1, long long 
         return;
     }
 
+    // Every square lies inside the picture: no test per pixel.
+    const bool inside = std::min(x0, x1) + lo >= 0 && std::min(y0, y1) + lo >= 0 && std::max(x0, x1) + hi < raster.width &&
+                        std::max(y0, y1) + hi < raster.height;
+    const bool guardEnd = scaled && thin;
+    const long long endMajorLow = xMajor ? endLeft : endTop, endMajorHigh = xMajor ? endRight : endBottom;
+    const long long endMinorLow = xMajor ? endTop : endLeft, endMinorHigh = xMajor ? endBottom : endRight;
     // What a slanted stroke covers is kept piece by piece along it: the
     // rectangle around all of it would be mostly empty.
     constexpr long long Piece = CellSize / 2;
-    long long pieceFirst = first;
-    long long pieceMinor = minor0 + static_cast<long long>(q);
-    const auto keep = [&](long long i, long long minor) {
-        const long long a = major0 + direction * pieceFirst, b = major0 + direction * i;
-        const long long majorLow = std::min(a, b) + lo, majorHigh = std::max(a, b) + hi + 1;
-        const long long minorLow = std::min(pieceMinor, minor) + lo, minorHigh = std::max(pieceMinor, minor) + hi + 1;
-        if (xMajor)
-            box_.drawn(majorLow, minorLow, majorHigh, minorHigh);
-        else
-            box_.drawn(minorLow, majorLow, minorHigh, majorHigh);
-    };
-    for (long long i = first; i <= last; ++i) {
-        if (i == last || i - pieceFirst == Piece - 1)
-            keep(i, minor0 + static_cast<long long>(q));
-        if (!(dashed && i % dashPeriod >= dashOn)) {
-            const long long major = major0 + direction * i;
-            const long long minor = minor0 + static_cast<long long>(q);
-            const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
-            // Most squares lie wholly inside and away from the end point.
-            if (x + lo >= 0 && y + lo >= 0 && x + hi < raster.width && y + hi < raster.height &&
-                !(scaled && thin && x + hi >= endLeft && x + lo < endRight && y + hi >= endTop && y + lo < endBottom)) {
-                for (long long row = y + lo; row <= y + hi; ++row)
-                    std::fill(raster.row(row) + x + lo, raster.row(row) + x + hi + 1, color);
-            } else if (minor + hi >= 0 && minor + lo < minorLimit) {
-                for (long long a = lo; a <= hi; ++a)
-                    for (long long b = lo; b <= hi; ++b) {
-                        const long long x = xMajor ? major + a : minor + b;
-                        const long long y = xMajor ? minor + b : major + a;
-                        if (scaled && thin && x >= endLeft && x < endRight && y >= endTop && y < endBottom)
-                            continue;
-                        raster.set(x, y, color);
-                    }
-            }
-        }
-        r += step;
-        if (r >= period) {
-            r -= period;
-            ++q;
-        } else if (r < 0) {
+    // The minor coordinate is the nearest pixel of i * dMinor / steps,
+    // stepped on incrementally: 2 * i * dMinor + steps = q * 2 * steps + r;
+    // in 64 bits where the numbers fit, as for every line near the box.
+    const auto walk = [&]<typename Int>(Int) {
+        const Int period = 2 * static_cast<Int>(steps);
+        const Int start = 2 * static_cast<Int>(first) * dMinor + steps;
+        Int q = start / period;
+        Int r = start % period;
+        if (r < 0) {
             r += period;
             --q;
         }
-        if (i - pieceFirst == Piece - 1) {
-            pieceFirst = i + 1;
-            pieceMinor = minor0 + static_cast<long long>(q);
+        const Int step = 2 * static_cast<Int>(dMinor);
+        long long pieceFirst = first;
+        long long pieceMinor = minor0 + static_cast<long long>(q);
+        const auto keep = [&](long long i, long long minor) {
+            const long long a = major0 + direction * pieceFirst, b = major0 + direction * i;
+            const long long majorLow = std::min(a, b) + lo, majorHigh = std::max(a, b) + hi + 1;
+            const long long minorLow = std::min(pieceMinor, minor) + lo, minorHigh = std::max(pieceMinor, minor) + hi + 1;
+            if (xMajor)
+                box_.drawn(majorLow, minorLow, majorHigh, minorHigh);
+            else
+                box_.drawn(minorLow, majorLow, minorHigh, majorHigh);
+        };
+        for (long long i = first; i <= last; ++i) {
+            if (i == last || i - pieceFirst == Piece - 1)
+                keep(i, minor0 + static_cast<long long>(q));
+            if (!(dashed && i % dashPeriod >= dashOn)) {
+                const long long major = major0 + direction * i;
+                const long long minor = minor0 + static_cast<long long>(q);
+                const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+                if (inside && !(guardEnd && major + hi >= endMajorLow && major + lo < endMajorHigh && minor + hi >= endMinorLow &&
+                                minor + lo < endMinorHigh)) {
+                    for (long long row = y + lo; row <= y + hi; ++row)
+                        std::fill(raster.row(row) + x + lo, raster.row(row) + x + hi + 1, color);
+                } else if (minor + hi >= 0 && minor + lo < minorLimit) {
+                    for (long long a = lo; a <= hi; ++a)
+                        for (long long b = lo; b <= hi; ++b) {
+                            const long long px = xMajor ? major + a : minor + b;
+                            const long long py = xMajor ? minor + b : major + a;
+                            if (guardEnd && px >= endLeft && px < endRight && py >= endTop && py < endBottom)
+                                continue;
+                            raster.set(px, py, color);
+                        }
+                }
+            }
+            r += step;
+            if (r >= period) {
+                r -= period;
+                ++q;
+            } else if (r < 0) {
+                r += period;
+                --q;
+            }
+            if (i - pieceFirst == Piece - 1) {
+                pieceFirst = i + 1;
+                pieceMinor = minor0 + static_cast<long long>(q);
+            }
         }
-    }
+    };
+    constexpr long long Fits = 1LL << 60;
+    const Wide start = 2 * static_cast<Wide>(first) * dMinor + steps;
+    if (steps < Fits && start > -Fits && start < Fits)
+        walk(0LL);
+    else
+        walk(Wide(0));
 }
 
 void Canvas::lineTo(int x, int y)
 {
-    drawSegment(position_.x(), position_.y(), x, y);
+    drawSegment(Stroke(*this), position_.x(), position_.y(), x, y);
     position_ = {x, y};
+    changed();
+}
+
+void Canvas::polyline(std::span<const QPoint> points)
+{
+    if (points.empty())
+        return;
+    const Stroke pen(*this);
+    for (std::size_t k = 1; k < points.size(); ++k)
+        drawSegment(pen, points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y());
+    position_ = points.back();
+    changed();
+}
+
+void Canvas::lines(std::span<const QPoint> ends)
+{
+    if (ends.size() < 2)
+        return;
+    const Stroke pen(*this);
+    for (std::size_t k = 1; k < ends.size(); k += 2)
+        drawSegment(pen, ends[k - 1].x(), ends[k - 1].y(), ends[k].x(), ends[k].y());
+    position_ = ends[ends.size() / 2 * 2 - 1];
     changed();
 }
 
@@ -503,28 +563,43 @@ PaintBox::Fill PaintBox::currentFill() const
 }
 
 namespace {
-// The rectangle of the picture in the background, the columns from
+// Fills rectangles of the picture with the background, the columns from
 // outsideFrom on in the window's colour.
-void FillArea(QImage& image, QRect area, QRgb paper, QRgb window, long long outsideFrom)
-{
-    area &= image.rect();
-    if (area.isEmpty())
-        return;
-    const long long split = std::clamp<long long>(outsideFrom, area.left(), area.right() + 1);
-    QRgb* const bits = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb* row = bits + y * stride;
-        std::fill(row + area.left(), row + split, paper);
-        std::fill(row + split, row + area.right() + 1, window);
+class BackgroundFill {
+public:
+    BackgroundFill(QImage& image, QRgb paper, QRgb window, long long outsideFrom)
+        : bits_(reinterpret_cast<QRgb*>(image.bits())),
+          stride_(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
+          paper_(paper),
+          window_(window),
+          outsideFrom_(outsideFrom)
+    {
     }
-}
+    // Right and bottom exclusive, inside the picture.
+    void operator()(int left, int top, int right, int bottom) const
+    {
+        const long long split = std::clamp<long long>(outsideFrom_, left, right);
+        for (int y = top; y < bottom; ++y) {
+            QRgb* row = bits_ + y * stride_;
+            std::fill(row + left, row + split, paper_);
+            std::fill(row + split, row + right, window_);
+        }
+    }
+
+private:
+    QRgb* bits_;
+    qsizetype stride_;
+    QRgb paper_;
+    QRgb window_;
+    long long outsideFrom_;
+};
 } // namespace
 
 void PaintBox::fillBackground(QImage& image)
 {
     filled_ = currentFill();
-    FillArea(image, image.rect(), filled_.paper, filled_.window, filled_.outsideFrom);
+    BackgroundFill(image, filled_.paper, filled_.window, filled_.outsideFrom)(0, 0, image.width(), image.height());
+    keptSize_ = image.size();
     cellColumns_ = (image.width() + CellSize - 1) / CellSize;
     cells_.assign(static_cast<std::size_t>(cellColumns_) * ((image.height() + CellSize - 1) / CellSize), Cell{});
     touched_.clear();
@@ -538,8 +613,8 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
         return;
     left = std::max(left, 0LL);
     top = std::max(top, 0LL);
-    right = std::min<long long>(right, image_.width());
-    bottom = std::min<long long>(bottom, image_.height());
+    right = std::min<long long>(right, keptSize_.width());
+    bottom = std::min<long long>(bottom, keptSize_.height());
     if (left >= right || top >= bottom)
         return;
     const int l = static_cast<int>(left), t = static_cast<int>(top);
@@ -580,6 +655,7 @@ void PaintBox::erase()
     if (drawnAnywhere_ || currentFill() != filled_ || touched_.size() * 2 > cells_.size()) {
         fillBackground(image);
     } else {
+        const BackgroundFill fill(image, filled_.paper, filled_.window, filled_.outsideFrom);
         // Neighbours in a row with the same rows drawn, as a straight line
         // leaves them, are filled as one.
         for (std::size_t n = 0; n < touched_.size();) {
@@ -600,16 +676,14 @@ void PaintBox::erase()
             const int row = static_cast<int>(first) / cellColumns_;
             const int x = static_cast<int>(first) % cellColumns_ * CellSize, y = row * CellSize;
             const int right = static_cast<int>(last) % cellColumns_ * CellSize + cells_[last].right;
-            FillArea(image, QRect(QPoint(x + cell.left, y + cell.top), QPoint(right - 1, y + cell.bottom - 1)),
-                     filled_.paper, filled_.window, filled_.outsideFrom);
+            fill(x + cell.left, y + cell.top, right, y + cell.bottom);
             for (std::size_t k = n; k < next; ++k)
                 cells_[touched_[k]] = Cell{};
             n = next;
         }
         touched_.clear();
         for (const Span& span : spans_)
-            FillArea(image, QRect(QPoint(span.left, span.top), QPoint(span.right - 1, span.bottom - 1)), filled_.paper,
-                     filled_.window, filled_.outsideFrom);
+            fill(span.left, span.top, span.right, span.bottom);
         spans_.clear();
     }
     scheduleUpdate();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace orbisk {
@@ -66,6 +67,12 @@ public:
     QPoint penPos() const { return position_; }
     void moveTo(int x, int y) { position_ = {x, y}; }
     void lineTo(int x, int y);
+    // Lines through the points in turn, as moveTo the first and lineTo each
+    // of the others, with the pen worked out once for all of them.
+    void polyline(std::span<const QPoint> points);
+    // Lines from each point at an even index to the one after it, as moveTo
+    // and lineTo for each pair; a last point without a pair is left out.
+    void lines(std::span<const QPoint> ends);
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
     void textOut(int x, int y, const QString& text);
@@ -74,8 +81,9 @@ public:
 
 private:
     struct TextCache;
+    struct Stroke;
 
-    void drawSegment(long long x0, long long y0, long long x1, long long y1);
+    void drawSegment(const Stroke& pen, long long x0, long long y0, long long x1, long long y1);
     void changed();
 
     PaintBox& box_;
@@ -158,6 +166,7 @@ private:
     struct Cell {
         std::uint8_t left, top, right, bottom; // right == 0: nothing drawn
     };
+    QSize keptSize_; // the picture's, in device pixels
     std::vector<Cell> cells_;
     int cellColumns_ = 0;
     std::vector<std::uint32_t> touched_; // the cells drawn into, in order
