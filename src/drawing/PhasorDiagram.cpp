@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace orbisk {
 
@@ -228,36 +229,43 @@ void DrawPhaseAngles(Canvas& canvas, const PhasorChain& chain, const DiagramPixe
     // The arc's points turn step by step; one sine and cosine per joint.
     const double stepCos = std::cos(sweep / segments), stepSin = std::sin(sweep / segments);
 
-    canvas.setPen(PhaseAngleColor, 1, Canvas::PenStyle::Solid);
-    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    // Every dash and chord as a pair of ends, all drawn at once: the strokes
+    // are short, and the pen is worked out once for all of them.
+    std::vector<QPoint> strokes;
+    const double dashes = std::ceil(std::min(extension, ExtensionReach) / DashPeriod);
+    strokes.reserve((pixels.TipCount - 1) * 2 * (std::size_t(dashes) + std::size_t(segments)));
+    QPoint label;
     for (std::size_t k = 1; k < pixels.TipCount; ++k) {
         const PhasorVector& before = chain.Vectors[k - 1];
         const double from = std::atan2(double(before.Y), double(before.X));
         const QPointF heading = Heading(from);
         const QPointF joint = pixels.Tips[k - 1];
         for (double t = 0; t < std::min(extension, ExtensionReach); t += DashPeriod) {
-            const QPoint a = At(joint, heading, t), b = At(joint, heading, std::min(t + DashOn, extension));
-            canvas.moveTo(a.x(), a.y());
-            canvas.lineTo(b.x(), b.y());
+            strokes.push_back(At(joint, heading, t));
+            strokes.push_back(At(joint, heading, std::min(t + DashOn, extension)));
         }
-        const QPoint start = At(joint, heading, radius);
-        canvas.moveTo(start.x(), start.y());
+        QPoint previous = At(joint, heading, radius);
         QPointF turned = heading;
         for (int i = 1; i <= segments; ++i) {
             // Counter-clockwise on the screen for a positive sweep.
             turned = {turned.x() * stepCos + turned.y() * stepSin, turned.y() * stepCos - turned.x() * stepSin};
             const QPoint p = At(joint, turned, radius);
-            canvas.lineTo(p.x(), p.y());
+            strokes.push_back(previous);
+            strokes.push_back(p);
+            previous = p;
         }
-        if (k == 1) {
-            const QString phi(QChar(0x03C6));
-            const QPoint centre = At(joint, Heading(from + sweep / 2), radius + LabelGap);
-            canvas.setFontColor(PhaseAngleColor);
-            const QSize extent = canvas.textExtent(phi);
-            canvas.textOut(centre.x() - extent.width() / 2, centre.y() - extent.height() / 2, phi);
-            canvas.setFontColor(QColor());
-        }
+        if (k == 1)
+            label = At(joint, Heading(from + sweep / 2), radius + LabelGap);
     }
+    canvas.setPen(PhaseAngleColor, 1, Canvas::PenStyle::Solid);
+    canvas.setBrushStyle(Canvas::BrushStyle::Clear);
+    canvas.lines(strokes);
+    // In the arcs' colour, so that it makes no difference what lies on top.
+    const QString phi(QChar(0x03C6));
+    canvas.setFontColor(PhaseAngleColor);
+    const QSize extent = canvas.textExtent(phi);
+    canvas.textOut(label.x() - extent.width() / 2, label.y() - extent.height() / 2, phi);
+    canvas.setFontColor(QColor());
 }
 
 void DrawDiagramFrame(Canvas& canvas, QSize boxSize)
