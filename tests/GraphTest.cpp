@@ -9,10 +9,12 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 #include "drawing/IntensityGraph.h"
 #include "forms/Unit1.h"
 #include "model/PhasorChain.h"
+#include "model/Theory.h"
 #include "platform/Controls.h"
 #include "MainWindowControls.h"
 
@@ -59,35 +61,60 @@ TEST_F(GraphWindow, SweepPlotsTheWholeCurve)
     EXPECT_EQ(graph->canvas().penWidth(), 1);
 }
 
-// The scale goes over everything else at every angle, so drawn once after
-// the last point it gives the same picture as drawn at every angle.
-TEST_F(GraphWindow, SweepDrawsAsWithTheScaleAtEveryAngle)
+// The sweep's frame (axes and maximum line) and its scale go over every
+// point before them, so drawn where they are needed they give the same
+// picture as the rule's frame and scale at every angle, with the graph
+// fitted and the theory curve under it too.
+TEST_F(GraphWindow, SweepDrawsAsWithTheFrameAndScaleAtEveryAngle)
 {
     struct Case {
         const char* count;
         const char* length;
         int vectors;
         Extended value;
+        bool fitted;
+        bool theory;
     };
-    const Case cases[] = {{"4", "3", 4, 3}, {"6", "10", 6, 10}, {"0", "3", 0, 3}, {"1", "12", 1, 12}, {"3", "2,5", 3, 2.5L}};
+    const Case cases[] = {{"4", "3", 4, 3, false, false},    {"6", "10", 6, 10, false, false},
+                          {"0", "3", 0, 3, false, false},    {"1", "12", 1, 12, false, false},
+                          {"3", "2,5", 3, 2.5L, false, false}, {"5", "1,5", 5, 1.5L, true, false},
+                          {"4", "3", 4, 3, false, true},     {"2", "4", 2, 4, true, true},
+                          // Every point on the angle axis, with the 2-pixel pen.
+                          {"4", "0", 4, 0, false, false}};
+    QAction* fitted = Find<QAction>(form.get(), "Anpassen1");
+    QAction* theory = Find<QAction>(form.get(), "Theoriekurve1");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.count) + " x " + c.length);
+        SCOPED_TRACE(std::string(c.count) + " x " + c.length + (c.fitted ? ", fitted" : "") + (c.theory ? ", theory" : ""));
+        fitted->setChecked(c.fitted);
+        theory->setChecked(c.theory);
         form->Neu1Click();
         set(c.count, c.length);
         form->Button2Click();
         const QImage swept = graph->image().copy();
+        Canvas& canvas = graph->canvas();
+        // What the canvas keeps for the next handler.
+        const auto state = [&] {
+            return std::tuple{canvas.penPos(), canvas.penColor(), canvas.penWidth(), canvas.penStyle(),
+                              canvas.brushColor(), canvas.brushStyle()};
+        };
+        const auto after = state();
 
         form->Neu1Click();
-        Canvas& canvas = graph->canvas();
+        const GraphScale scale = IntensityScale(c.fitted, GreatestIntensity(c.vectors, c.value));
         for (int angle = 1; angle <= 360; ++angle) {
             DrawGraphAxes(canvas);
-            DrawMaximumLine(canvas, c.vectors, c.value);
-            PlotIntensityPoint(canvas, angle, EvaluatePhasorChain(c.vectors, c.value, angle).Magnitude);
+            if (c.theory && angle == 1)
+                DrawTheoryCurve(canvas, ComputeTheoryCurve(c.vectors, c.value, scale.perUnit));
+            DrawMaximumLine(canvas, c.vectors, c.value, scale);
+            PlotIntensityPoint(canvas, angle, EvaluatePhasorChain(c.vectors, c.value, angle).Magnitude, scale);
             DrawGraphScale(canvas);
         }
         EXPECT_EQ(swept, graph->image());
+        EXPECT_TRUE(state() == after);
         EXPECT_TRUE(errors.boxes.empty());
     }
+    fitted->setChecked(false);
+    theory->setChecked(false);
 }
 
 // The sweep's reading rules are the inputs' own tests; here only that the

@@ -414,7 +414,11 @@ void TForm1::sweep()
         angle = angle + 1;
         const SweepInputs inputs = ReadSweepInputs(*this);
         const PhasorChain chain = EvaluatePhasorChain(inputs.Count, inputs.Length, angle);
-        drawIntensity(chain, angle);
+        // Every angle reads the same texts, so its axes and maximum line are
+        // those of every other and go over every point before them: drawn at
+        // the first angle, where an error of theirs shows, and again under
+        // the last point, they leave the picture of drawing them at each.
+        drawIntensity(chain, angle, angle == 1 || angle == 360 ? Frame::Drawn : Frame::Later);
     }
     // Each angle's scale would go over all that came before it, so the one
     // after the last angle gives the same picture.
@@ -422,18 +426,32 @@ void TForm1::sweep()
     describePictures();
 }
 
-void TForm1::drawIntensity(const PhasorChain& chain, Extended angle)
+void TForm1::drawIntensity(const PhasorChain& chain, Extended angle, Frame frame)
 {
     Canvas& graph = ui->PaintBox2->canvas();
-    DrawGraphAxes(graph);
+    if (frame == Frame::Drawn)
+        DrawGraphAxes(graph);
     const std::int32_t count = StrToInt(CountText());
     const GraphScale scale = IntensityScale(ui->Anpassen1->isChecked(), GreatestIntensity(chain.VectorCount, chain.Length));
     std::optional<GraphPicture::Theory> theory;
     if (ui->Theoriekurve1->isChecked())
         theory = GraphPicture::Theory{chain.VectorCount, chain.Length};
     graph_->prepare(scale, theory);
-    DrawMaximumLine(graph, count, chain.Length, scale);
-    PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
+    if (frame == Frame::Drawn)
+        DrawMaximumLine(graph, count, chain.Length, scale);
+    try {
+        PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
+    } catch (...) {
+        // The point fails before it draws: the frame it would have stood on
+        // goes on the picture first, as at every angle, and the point fails
+        // again on it, leaving pen and brush as it does.
+        if (frame == Frame::Later) {
+            DrawGraphAxes(graph);
+            DrawMaximumLine(graph, count, chain.Length, scale);
+            PlotIntensityPoint(graph, angle, chain.Magnitude, scale);
+        }
+        throw;
+    }
     graph_->notePoint();
     emit pointPlotted({{chain.Count, chain.Length, chain.VectorCount}, angle, chain.Magnitude});
 }

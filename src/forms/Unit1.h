@@ -162,7 +162,10 @@ private:
     void openScene();
     void saveScene();
     void addExamples();
-    void drawIntensity(const PhasorChain& chain, Extended angle);
+    // The axes and the maximum line under the point; the sweep leaves them
+    // out where the same ones follow over it (Frame::Later).
+    enum class Frame { Drawn, Later };
+    void drawIntensity(const PhasorChain& chain, Extended angle, Frame frame = Frame::Drawn);
     void keepCountItemWithText();
 
     std::string CountText() const override;
