@@ -29,6 +29,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "FileTesting.h"
+
 namespace orbisk {
 namespace {
 
@@ -216,40 +218,6 @@ private:
     QString previous_;
 };
 
-// Root reads any file. While this lives, a process run as root acts as the
-// user nobody (effective ids only, so it can return), and file permissions
-// hold for it as for anyone; other users stay as they are.
-class AsUnprivileged {
-public:
-    AsUnprivileged()
-    {
-        if (geteuid() != 0)
-            return;
-        const passwd* nobody = getpwnam("nobody");
-        if (!nobody || setegid(nobody->pw_gid) != 0)
-            return;
-        if (seteuid(nobody->pw_uid) != 0) {
-            if (setegid(group_) != 0)
-                ADD_FAILURE() << "cannot return to the group " << group_;
-            return;
-        }
-        dropped_ = true;
-    }
-    ~AsUnprivileged()
-    {
-        if (dropped_ && (seteuid(0) != 0 || setegid(group_) != 0))
-            ADD_FAILURE() << "cannot return to root";
-    }
-    AsUnprivileged(const AsUnprivileged&) = delete;
-    AsUnprivileged& operator=(const AsUnprivileged&) = delete;
-
-    bool unprivileged() const { return geteuid() != 0; }
-
-private:
-    gid_t group_ = getegid();
-    bool dropped_ = false;
-};
-
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -386,7 +354,7 @@ TEST(LoadBitmapFile, UnreadableFileCannotBeOpened)
     ASSERT_TRUE(QFile::setPermissions(QFileInfo(path).absolutePath(),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ExeGroup | QFileDevice::ExeOther));
-    const AsUnprivileged unprivileged;
+    const testing::AsUnprivileged unprivileged;
     ASSERT_TRUE(unprivileged.unprivileged()) << "cannot act as an unprivileged user";
     ASSERT_FALSE(QFile(path).open(QIODevice::ReadOnly)) << "the file is readable after all";
     EXPECT_EQ(MessageOf([] { LoadBitmapFile("logo.bmp"); }), "Datei logo.bmp kann nicht geöffnet werden");

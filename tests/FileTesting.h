@@ -5,7 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <utility>
@@ -51,6 +55,40 @@ public:
 private:
     rlimit saved_{};
     void (*previous_)(int) = nullptr;
+};
+
+// Root reads any file. While this lives, a process run as root acts as the
+// user nobody (effective ids only, so it can return), and file permissions
+// hold for it as for anyone; other users stay as they are.
+class AsUnprivileged {
+public:
+    AsUnprivileged()
+    {
+        if (geteuid() != 0)
+            return;
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || setegid(nobody->pw_gid) != 0)
+            return;
+        if (seteuid(nobody->pw_uid) != 0) {
+            if (setegid(group_) != 0)
+                ADD_FAILURE() << "cannot return to the group " << group_;
+            return;
+        }
+        dropped_ = true;
+    }
+    ~AsUnprivileged()
+    {
+        if (dropped_ && (seteuid(0) != 0 || setegid(group_) != 0))
+            ADD_FAILURE() << "cannot return to root";
+    }
+    AsUnprivileged(const AsUnprivileged&) = delete;
+    AsUnprivileged& operator=(const AsUnprivileged&) = delete;
+
+    bool unprivileged() const { return geteuid() != 0; }
+
+private:
+    gid_t group_ = getegid();
+    bool dropped_ = false;
 };
 
 } // namespace orbisk::testing

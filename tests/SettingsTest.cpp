@@ -19,6 +19,7 @@
 #include "forms/Unit4.h"
 #include "forms/ViewItems.h"
 #include "platform/Settings.h"
+#include "FileTesting.h"
 #include "WindowTesting.h"
 
 namespace orbisk {
@@ -232,11 +233,18 @@ TEST_F(RememberedSettings, DamagedFilesGiveTheDefaultsWithoutABox)
 
 TEST_F(RememberedSettings, AnUnreadableFileCountsAsMissing)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running with rights that read any file";
     WriteFile(files.user, "[Ansicht]\nTheoriekurve1=true\n");
     QFile::setPermissions(files.user, QFile::WriteOwner);
-    start();
+    // The folders let anyone through, so only the file's own rights refuse.
+    const auto through = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    for (QString dir = QFileInfo(files.user).path(); dir.startsWith(folder.path()); dir = QFileInfo(dir).path())
+        ASSERT_TRUE(QFile::setPermissions(dir, through)) << dir.toStdString();
+    {
+        const testing::AsUnprivileged unprivileged;
+        ASSERT_TRUE(unprivileged.unprivileged()) << "cannot act as an unprivileged user";
+        ASSERT_FALSE(QFile(files.user).open(QIODevice::ReadOnly)) << "the file is readable after all";
+        start();
+    }
     EXPECT_FALSE(item("Theoriekurve1")->isChecked());
     EXPECT_TRUE(onlyLogoBoxes());
 }
