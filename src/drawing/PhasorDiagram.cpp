@@ -35,7 +35,14 @@ const double HeadSpread = 25 * std::numbers::pi / 180;
 
 int Pixel(double value)
 {
-    return static_cast<int>(std::lround(std::clamp(value, double(INT_MIN), double(INT_MAX))));
+    const double held = std::clamp(value, double(INT_MIN), double(INT_MAX));
+    if (held != held)
+        return static_cast<int>(std::lround(held));
+    // Halves away from zero, as lround, without the call: the arcs take
+    // hundreds of pixels a picture.
+    const long long whole = static_cast<long long>(held);
+    const double rest = held - static_cast<double>(whole);
+    return static_cast<int>(rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole);
 }
 
 void Arrowhead(Canvas& canvas, QPoint from, QPoint to, Extended dx, Extended dy)

@@ -24,7 +24,6 @@ long long DevicePixel(long long v, qreal ratio)
 {
     return ratio == 1 ? v : static_cast<long long>(std::floor(static_cast<double>(v) * ratio + 0.5));
 }
-
 // Direct access to the picture's pixels for the span of one drawing step,
 // and the way from logical coordinates to its device pixels.
 struct Raster {
@@ -67,7 +66,7 @@ QSize TextSize(const QFontMetrics& metrics, const QString& text)
 }
 
 // The cells the partial erase keeps track of, in device pixels a side.
-constexpr int CellSize = 16;
+constexpr unsigned CellSize = 16;
 constexpr std::size_t SpanCapacity = 16;
 
 // A dashed cosmetic pen: 18 pixels on, 6 off.
@@ -263,51 +262,55 @@ void Canvas::drawSegment(const Stroke& pen, long long lx0, long long ly0, long l
             --q;
         }
         const Int step = 2 * static_cast<Int>(dMinor);
-        long long pieceFirst = first;
-        long long pieceMinor = minor0 + static_cast<long long>(q);
-        const auto keep = [&](long long i, long long minor) {
-            const long long a = major0 + direction * pieceFirst, b = major0 + direction * i;
+        const bool single = lo == hi, square = hi - lo == 1;
+        for (long long pieceFirst = first; pieceFirst <= last; pieceFirst += Piece) {
+            const long long pieceLast = std::min(last, pieceFirst + Piece - 1);
+            const long long pieceMinor = minor0 + static_cast<long long>(q);
+            long long minor = pieceMinor;
+            for (long long i = pieceFirst; i <= pieceLast; ++i) {
+                minor = minor0 + static_cast<long long>(q);
+                if (!(dashed && i % dashPeriod >= dashOn)) {
+                    const long long major = major0 + direction * i;
+                    const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
+                    if (inside && !(guardEnd && major + hi >= endMajorLow && major + lo < endMajorHigh &&
+                                    minor + hi >= endMinorLow && minor + lo < endMinorHigh)) {
+                        QRgb* const corner = raster.row(y + lo) + x + lo;
+                        if (single) {
+                            *corner = color;
+                        } else if (square) {
+                            // A thin line at ratio 2, and the resultant.
+                            corner[0] = corner[1] = corner[raster.stride] = corner[raster.stride + 1] = color;
+                        } else {
+                            for (long long row = 0; row <= hi - lo; ++row)
+                                std::fill(corner + row * raster.stride, corner + row * raster.stride + (hi - lo) + 1, color);
+                        }
+                    } else if (minor + hi >= 0 && minor + lo < minorLimit) {
+                        for (long long a = lo; a <= hi; ++a)
+                            for (long long b = lo; b <= hi; ++b) {
+                                const long long px = xMajor ? major + a : minor + b;
+                                const long long py = xMajor ? minor + b : major + a;
+                                if (guardEnd && px >= endLeft && px < endRight && py >= endTop && py < endBottom)
+                                    continue;
+                                raster.set(px, py, color);
+                            }
+                    }
+                }
+                r += step;
+                if (r >= period) {
+                    r -= period;
+                    ++q;
+                } else if (r < 0) {
+                    r += period;
+                    --q;
+                }
+            }
+            const long long a = major0 + direction * pieceFirst, b = major0 + direction * pieceLast;
             const long long majorLow = std::min(a, b) + lo, majorHigh = std::max(a, b) + hi + 1;
             const long long minorLow = std::min(pieceMinor, minor) + lo, minorHigh = std::max(pieceMinor, minor) + hi + 1;
             if (xMajor)
                 box_.drawn(majorLow, minorLow, majorHigh, minorHigh);
             else
                 box_.drawn(minorLow, majorLow, minorHigh, majorHigh);
-        };
-        for (long long i = first; i <= last; ++i) {
-            if (i == last || i - pieceFirst == Piece - 1)
-                keep(i, minor0 + static_cast<long long>(q));
-            if (!(dashed && i % dashPeriod >= dashOn)) {
-                const long long major = major0 + direction * i;
-                const long long minor = minor0 + static_cast<long long>(q);
-                const long long x = xMajor ? major : minor, y = xMajor ? minor : major;
-                if (inside && !(guardEnd && major + hi >= endMajorLow && major + lo < endMajorHigh && minor + hi >= endMinorLow &&
-                                minor + lo < endMinorHigh)) {
-                    for (long long row = y + lo; row <= y + hi; ++row)
-                        std::fill(raster.row(row) + x + lo, raster.row(row) + x + hi + 1, color);
-                } else if (minor + hi >= 0 && minor + lo < minorLimit) {
-                    for (long long a = lo; a <= hi; ++a)
-                        for (long long b = lo; b <= hi; ++b) {
-                            const long long px = xMajor ? major + a : minor + b;
-                            const long long py = xMajor ? minor + b : major + a;
-                            if (guardEnd && px >= endLeft && px < endRight && py >= endTop && py < endBottom)
-                                continue;
-                            raster.set(px, py, color);
-                        }
-                }
-            }
-            r += step;
-            if (r >= period) {
-                r -= period;
-                ++q;
-            } else if (r < 0) {
-                r += period;
-                --q;
-            }
-            if (i - pieceFirst == Piece - 1) {
-                pieceFirst = i + 1;
-                pieceMinor = minor0 + static_cast<long long>(q);
-            }
         }
     };
     constexpr long long Fits = 1LL << 60;
@@ -617,33 +620,46 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
     bottom = std::min<long long>(bottom, keptSize_.height());
     if (left >= right || top >= bottom)
         return;
-    const int l = static_cast<int>(left), t = static_cast<int>(top);
-    const int r = static_cast<int>(right) - 1, b = static_cast<int>(bottom) - 1;
-    const long long columns = r / CellSize - l / CellSize + 1, rows = b / CellSize - t / CellSize + 1;
-    if (columns * rows > 4 && (right - left) * (bottom - top) * 4 < columns * rows * CellSize * CellSize) {
+    // Unsigned, so that the cells are found by shifting.
+    const unsigned l = static_cast<unsigned>(left), t = static_cast<unsigned>(top);
+    const unsigned r = static_cast<unsigned>(right) - 1, b = static_cast<unsigned>(bottom) - 1;
+    const unsigned firstColumn = l / CellSize, lastColumn = r / CellSize;
+    const unsigned firstRow = t / CellSize, lastRow = b / CellSize;
+    const long long cellsCovered = static_cast<long long>(lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
+    if (cellsCovered > 4 && (right - left) * (bottom - top) * 4 < cellsCovered * CellSize * CellSize) {
         // The axes, the frame and the scale come again at every angle of a
         // sweep, onto what is already there.
+        const Span area{int(l), int(t), int(r) + 1, int(b) + 1};
         for (const Span& span : spans_)
-            if (span.left <= l && span.top <= t && span.right > r && span.bottom > b)
+            if (span.left <= area.left && span.top <= area.top && span.right >= area.right && span.bottom >= area.bottom)
                 return;
         if (spans_.size() < SpanCapacity) {
-            spans_.push_back({l, t, r + 1, b + 1});
+            spans_.push_back(area);
             return;
         }
     }
-    for (int row = t / CellSize; row <= b / CellSize; ++row) {
-        const int y0 = std::max(t - row * CellSize, 0), y1 = std::min(b - row * CellSize + 1, CellSize);
-        for (int column = l / CellSize; column <= r / CellSize; ++column) {
-            const int x0 = std::max(l - column * CellSize, 0), x1 = std::min(r - column * CellSize + 1, CellSize);
-            const std::uint32_t index = static_cast<std::uint32_t>(row * cellColumns_ + column);
-            Cell& cell = cells_[index];
-            if (cell.right == 0) {
-                cell = {std::uint8_t(x0), std::uint8_t(y0), std::uint8_t(x1), std::uint8_t(y1)};
-                touched_.push_back(index);
-            } else {
-                cell = {std::min(cell.left, std::uint8_t(x0)), std::min(cell.top, std::uint8_t(y0)),
-                        std::max(cell.right, std::uint8_t(x1)), std::max(cell.bottom, std::uint8_t(y1))};
-            }
+    const auto mark = [&](std::uint32_t index, std::uint8_t x0, std::uint8_t y0, std::uint8_t x1, std::uint8_t y1) {
+        Cell& cell = cells_[index];
+        if (cell.right == 0) {
+            cell = {x0, y0, x1, y1};
+            touched_.push_back(index);
+        } else {
+            cell = {std::min(cell.left, x0), std::min(cell.top, y0), std::max(cell.right, x1), std::max(cell.bottom, y1)};
+        }
+    };
+    // Most strokes are short and fall into one cell.
+    if (cellsCovered == 1) {
+        mark(firstRow * static_cast<unsigned>(cellColumns_) + firstColumn, std::uint8_t(l % CellSize),
+             std::uint8_t(t % CellSize), std::uint8_t(r % CellSize + 1), std::uint8_t(b % CellSize + 1));
+        return;
+    }
+    for (unsigned row = firstRow; row <= lastRow; ++row) {
+        const auto y0 = std::uint8_t(row == firstRow ? t % CellSize : 0);
+        const auto y1 = std::uint8_t(row == lastRow ? b % CellSize + 1 : CellSize);
+        for (unsigned column = firstColumn; column <= lastColumn; ++column) {
+            const auto x0 = std::uint8_t(column == firstColumn ? l % CellSize : 0);
+            const auto x1 = std::uint8_t(column == lastColumn ? r % CellSize + 1 : CellSize);
+            mark(row * static_cast<unsigned>(cellColumns_) + column, x0, y0, x1, y1);
         }
     }
 }
