@@ -32,10 +32,14 @@ struct Raster {
           stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb))),
           width(image.width()),
           height(image.height()),
-          ratio(image.devicePixelRatio())
+          ratio(image.devicePixelRatio()),
+          wholeRatio(ratio >= 1 && ratio <= 16 && static_cast<double>(static_cast<long long>(ratio)) == ratio
+                         ? static_cast<long long>(ratio)
+                         : 0)
     {
     }
-    long long at(long long v) const { return DevicePixel(v, ratio); }
+    // At a whole ratio, as 2 and 3 are, a multiple.
+    long long at(long long v) const { return wholeRatio ? v * wholeRatio : DevicePixel(v, ratio); }
     // A width of w logical pixels, in whole device pixels.
     long long across(long long w) const { return ratio == 1 ? w : std::max(1LL, std::llround(w * ratio)); }
     void set(long long x, long long y, QRgb color) const
@@ -50,6 +54,7 @@ struct Raster {
     long long width;
     long long height;
     qreal ratio;
+    long long wholeRatio;
 };
 
 // Texts are drawn without smoothing, in whole pixels of the window's colours.
@@ -584,12 +589,21 @@ public:
         const long long split = std::clamp<long long>(outsideFrom_, left, right);
         for (int y = top; y < bottom; ++y) {
             QRgb* row = bits_ + y * stride_;
-            std::fill(row + left, row + split, paper_);
-            std::fill(row + split, row + right, window_);
+            Run(row + left, row + split, paper_);
+            Run(row + split, row + right, window_);
         }
     }
 
 private:
+    // Four pixels a store where the compiler can: the rows are short.
+    static void Run(QRgb* from, QRgb* to, QRgb colour)
+    {
+        for (; to - from >= 4; from += 4)
+            from[0] = from[1] = from[2] = from[3] = colour;
+        for (; from < to; ++from)
+            *from = colour;
+    }
+
     QRgb* bits_;
     qsizetype stride_;
     QRgb paper_;
