@@ -5,6 +5,7 @@
 // and that they change nothing of the chain itself.
 
 #include <QImage>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -203,6 +204,38 @@ TEST_F(PhaseAngles, FarOffChainsAreClipped)
                 ASSERT_EQ(QColor(b.pixel(x, y)), PhaseAngleColor) << x << "," << y;
             }
 }
+
+// The arcs' many short strokes, those of several chains piled up between
+// erases: every erase leaves the picture as an erase of all of it, at the
+// device resolution of every ratio.
+class PhaseAnglesHighDpi : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(PhaseAnglesHighDpi, EachEraseLeavesWhatAWholeEraseLeaves)
+{
+    QWidget window;
+    window.resize(705, 505);
+    PaintBox* box = new PaintBox(&window);
+    box->setGeometry(0, 0, 705, 505);
+    ASSERT_TRUE(testing::MoveToRatio(window, GetParam()));
+    int drawn = 0;
+    for (int count : {2, 6})
+        for (Extended length : {1.0L, 3.0L, 10.0L})
+            for (int degrees : {7, 95, 181, 300}) {
+                const PhasorChain chain = EvaluatePhasorChain(count, length, degrees);
+                const DiagramPixels pixels = ComputeDiagramPixels(chain);
+                DrawPhaseAngles(box->canvas(), chain, pixels);
+                DrawPhasorChain(box->canvas(), pixels);
+                if (++drawn % 3 == 0) {
+                    ASSERT_TRUE(testing::ErasesAsWhole(*box)) << "count " << count << ", length " << double(length)
+                                                              << ", angle " << degrees;
+                }
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PhaseAnglesHighDpi, ::testing::Values(1.0, 2.0, 1.5),
+                         [](const ::testing::TestParamInfo<qreal>& info) {
+                             return info.param == 1 ? "Single" : info.param == 2 ? "Double" : "OneAndAHalf";
+                         });
 
 } // namespace
 } // namespace orbisk
