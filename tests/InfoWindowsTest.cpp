@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -122,6 +123,39 @@ protected:
     TForm3* info = nullptr;
     std::unique_ptr<QSignalSpy> refreshes;
 };
+
+// The forms ask for the faces they were laid out in; every size and style
+// they use is drawn in its metric-compatible free face, smoothed or not.
+TEST(FormFaces, AreTheLiberationFacesInEveryStyleTheFormsUse)
+{
+    struct Case {
+        const char* family;
+        int points;
+        bool bold;
+        bool italic;
+        const char* face;
+    };
+    const Case cases[] = {
+        {"MS Sans Serif", 8, false, false, "Liberation Sans"},  {"MS Sans Serif", 10, false, false, "Liberation Sans"},
+        {"MS Sans Serif", 10, true, false, "Liberation Sans"},  {"MS Sans Serif", 14, true, false, "Liberation Sans"},
+        {"MS Sans Serif", 18, true, false, "Liberation Sans"},  {"Courier New", 9, false, true, "Liberation Mono"},
+        {"Courier New", 10, false, false, "Liberation Mono"},   {"Courier New", 8, false, false, "Liberation Mono"},
+    };
+    for (const Case& c : cases)
+        for (const bool smooth : {true, false}) {
+            SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.points) + (smooth ? "" : " unsmoothed"));
+            QFont font(QString::fromUtf8(c.family), c.points);
+            font.setBold(c.bold);
+            font.setItalic(c.italic);
+            if (!smooth)
+                font.setStyleStrategy(QFont::NoAntialias);
+            const QFontInfo info(font);
+            EXPECT_EQ(font.family(), QString::fromUtf8(c.family));
+            EXPECT_EQ(info.family(), QString::fromUtf8(c.face));
+            EXPECT_EQ(info.bold(), c.bold);
+            EXPECT_EQ(info.italic(), c.italic);
+        }
+}
 
 TEST_F(InfoWindows, StartUpCreatesThemHiddenAfterTheMainWindow)
 {

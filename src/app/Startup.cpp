@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLocale>
 #include <QSettings>
+#include <qpa/qplatformfontdatabase.h>
 
 #include "BuildInfo.h"
 #include "app/Language.h"
@@ -65,6 +67,14 @@ void InitApplication(QApplication& app)
     // keep the text widths close.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    // Qt tries a missing family first and asks fontconfig for a whole
+    // fallback list before it reaches the substitute: the same names as
+    // aliases of the faces match at once. The aliases live in the font
+    // database, which must be read first; should it ever be read anew,
+    // the substitutes above still give the same faces.
+    QFontDatabase::families();
+    QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"));
+    QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"));
 
     // The command line has chosen the language already when it ran.
     if (!LanguageIsLoaded())
