@@ -371,6 +371,42 @@ TEST_F(LargeGraph, StepsDrawnOneByOneShowTheWholePicture)
     EXPECT_LT(differing, 200);
 }
 
+// Steps and a new chain while the window is hidden: shown again, it has
+// the marker and strip where steps made while it was open put them.
+TEST_F(LargeGraph, StepsWhileHiddenShowTheWholePictureWhenOpened)
+{
+    open();
+    set("4", "3", 40);
+    form->Button1click();
+    QApplication::processEvents();
+    item()->trigger();
+    ASSERT_FALSE(large->isVisible());
+    for (int angle = 41; angle <= 90; ++angle) {
+        set("4", angle < 80 ? "3" : "2", angle);
+        form->Button1click();
+    }
+    item()->trigger();
+    ASSERT_TRUE(large->isVisible());
+    Settle();
+    const QImage reopened = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int angle : {89, 90}) {
+        set("4", "2", angle);
+        form->Button1click();
+        QApplication::processEvents();
+    }
+    const QImage stepped = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(reopened.size(), stepped.size());
+    int differing = 0;
+    for (int y = 0; y < stepped.height(); ++y)
+        for (int x = 0; x < stepped.width(); ++x) {
+            const QRgb a = reopened.pixel(x, y), b = stepped.pixel(x, y);
+            differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                   std::abs(qBlue(a) - qBlue(b))}) > 48 ? 1 : 0;
+        }
+    // A dot drawn twice over its own edge may differ by an edge pixel.
+    EXPECT_LT(differing, 200);
+}
+
 // A drag from 0 to 90 degrees moves the slider as the user would: one
 // refresh at each whole angle reached, a point for each in step mode, and
 // at the end the diagram of 90 degrees.

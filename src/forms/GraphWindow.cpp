@@ -292,16 +292,19 @@ void TGraphWindow::clearCurves()
 
 void TGraphWindow::showChain(const CurveKey& chain, int angle)
 {
-    const QRectF before = ui->GraphPlot1->markerArea();
+    // Hidden, the plot paints the whole of itself when it is shown: the
+    // marker's place is not measured, which would load its font at start.
+    const bool shown = ui->GraphPlot1->isVisible();
+    const QRectF before = shown ? ui->GraphPlot1->markerArea() : QRectF();
     const bool sameChain = content_->Current && content_->Current->Count == chain.Count &&
                            content_->Current->Length == chain.Length && content_->Current->Vectors == chain.Vectors;
     content_->Current = chain;
     content_->MarkerAngle = angle;
     // The screen strip shows the chain's pattern.
-    if (sameChain)
-        ui->GraphPlot1->markerMoved(before);
-    else
+    if (!sameChain)
         ui->GraphPlot1->contentChanged();
+    else if (shown)
+        ui->GraphPlot1->markerMoved(before);
 }
 
 void TGraphWindow::setTheory(bool on)
