@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Orbisk developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QIcon>
@@ -155,6 +156,21 @@ TEST(FormFaces, AreTheLiberationFacesInEveryStyleTheFormsUse)
             EXPECT_EQ(info.bold(), c.bold);
             EXPECT_EQ(info.italic(), c.italic);
         }
+}
+
+// The font database read anew (here by dropping an application font) still
+// knows the forms' faces by their names.
+TEST(FormFaces, OutlastTheFontDatabaseReadAnew)
+{
+    const QString file = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf");
+    ASSERT_NE(QFontDatabase::addApplicationFont(file), -1) << "fonts-liberation is installed";
+    ASSERT_TRUE(QFontDatabase::removeAllApplicationFonts());
+    QFont sans(QStringLiteral("MS Sans Serif"), 10);
+    sans.setBold(true);
+    EXPECT_EQ(QFontInfo(sans).family(), "Liberation Sans");
+    QFont mono(QStringLiteral("Courier New"), 9);
+    mono.setItalic(true);
+    EXPECT_EQ(QFontInfo(mono).family(), "Liberation Mono");
 }
 
 TEST_F(InfoWindows, StartUpCreatesThemHiddenAfterTheMainWindow)

@@ -34,6 +34,18 @@ void Destroy(std::unique_ptr<T>& window)
         window.reset();
     }
 }
+
+// The forms' faces go by the names the layout was measured in, as aliases
+// of the metric-compatible free faces: Qt matches them at once, where a
+// substitute is only reached after fontconfig has sorted a whole fallback
+// list for the missing name, and for the substitute's every style again.
+// Aliases live in the font database, which is read first.
+void NameLayoutFaces()
+{
+    QFontDatabase::families();
+    QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"));
+    QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"));
+}
 } // namespace
 
 Windows::Windows() = default;
@@ -64,17 +76,9 @@ void InitApplication(QApplication& app)
     app.setWindowIcon(QIcon(QStringLiteral(":/orbisk.png")));
 
     // The layout is measured in these faces; the free metric-compatible ones
-    // keep the text widths close.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    // Qt tries a missing family first and asks fontconfig for a whole
-    // fallback list before it reaches the substitute: the same names as
-    // aliases of the faces match at once. The aliases live in the font
-    // database, which must be read first; should it ever be read anew,
-    // the substitutes above still give the same faces.
-    QFontDatabase::families();
-    QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"));
-    QPlatformFontDatabase::registerAliasToFontFamily(QStringLiteral("Liberation Mono"), QStringLiteral("Courier New"));
+    // keep the text widths close. Read anew, the font database forgets them.
+    NameLayoutFaces();
+    QObject::connect(&app, &QGuiApplication::fontDatabaseChanged, &app, NameLayoutFaces);
 
     // The command line has chosen the language already when it ran.
     if (!LanguageIsLoaded())
