@@ -23,3 +23,33 @@ chmod 700 "$E2E_TMP/runtime"
 cp "$BUILD/logo.bmp" "$E2E_TMP/dir/"
 # shellcheck source=SCRIPTDIR/../tests/e2e/lib.sh
 source "$ROOT/tests/e2e/lib.sh"
+
+# start_comparison: for the scripts that set the program against the empty
+# window built beside it: ANCHOR, its path; a run ended with the scratch
+# folders on exit (run_pid); a home, runtime and config folder of their
+# own, so nothing of the user's is read or written; and watch_maps, which
+# has xev stamp the time of each frame the window manager maps into the
+# file that maps counts.
+start_comparison() {
+    ANCHOR=$(find "$BUILD" -name empty_window -type f -perm -u+x -print -quit)
+    [ -n "$ANCHOR" ] || { echo "no empty_window in $BUILD: build with ORBISK_BENCH=ON first" >&2; exit 1; }
+    run_pid=
+    trap finish_comparison EXIT
+    export HOME=$E2E_TMP/home XDG_RUNTIME_DIR=$E2E_TMP/runtime XDG_CONFIG_HOME=$E2E_TMP/home/.config
+    cd "$E2E_TMP/dir" || exit 1
+}
+finish_comparison() {
+    [ -n "$run_pid" ] && stop_pid "$run_pid"
+    stop_all
+    rm -rf "$E2E_TMP"
+}
+watch_maps() {
+    : >"$E2E_TMP/maps"
+    stdbuf -oL xev -root -event substructure 2>/dev/null > >(
+        while IFS= read -r line; do
+            [[ $line == MapNotify* ]] && echo "${EPOCHREALTIME/./}" >>"$E2E_TMP/maps"
+        done) &
+    started $!
+    sleep 0.5
+}
+maps() { wc -l <"$E2E_TMP/maps"; }

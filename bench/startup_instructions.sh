@@ -18,32 +18,11 @@ set -uo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$(readlink -f "${1:-$ROOT/build}")
-ANCHOR=$(find "$BUILD" -name empty_window -type f -perm -u+x -print -quit)
-[ -n "$ANCHOR" ] || { echo "no empty_window in $BUILD: build with ORBISK_BENCH=ON first" >&2; exit 1; }
 command -v valgrind >/dev/null || { echo "needs valgrind (Debian package valgrind)" >&2; exit 1; }
 # shellcheck source=SCRIPTDIR/scratch.sh
 source "$ROOT/bench/scratch.sh"
-run_pid=
-finish() {
-    [ -n "$run_pid" ] && stop_pid "$run_pid"
-    stop_all
-    rm -rf "$E2E_TMP"
-}
-trap finish EXIT
-export HOME=$E2E_TMP/home XDG_RUNTIME_DIR=$E2E_TMP/runtime XDG_CONFIG_HOME=$E2E_TMP/home/.config
-cd "$E2E_TMP/dir" || exit 1
-
-# xev on the root window counts the frames the window manager maps.
-watch_maps() {
-    : >"$E2E_TMP/maps"
-    stdbuf -oL xev -root -event substructure 2>/dev/null > >(
-        while IFS= read -r line; do
-            [[ $line == MapNotify* ]] && echo mapped >>"$E2E_TMP/maps"
-        done) &
-    started $!
-    sleep 0.5
-}
-maps() { wc -l <"$E2E_TMP/maps"; }
+# The empty window, the scratch folders and the map watch.
+start_comparison
 
 # counted NAME WINDOWS VARIABLE=VALUE... -- COMMAND...: the instructions from
 # the start until WINDOWS frames are mapped, dumped then; the program is

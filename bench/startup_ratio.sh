@@ -20,36 +20,14 @@ set -uo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=$(readlink -f "${1:-$ROOT/build}")
 RUNS=${RUNS:-10}
-ANCHOR=$(find "$BUILD" -name empty_window -type f -perm -u+x -print -quit)
-[ -n "$ANCHOR" ] || { echo "no empty_window in $BUILD: build with ORBISK_BENCH=ON first" >&2; exit 1; }
 # shellcheck source=SCRIPTDIR/scratch.sh
 source "$ROOT/bench/scratch.sh"
-run_pid=
-finish() {
-    [ -n "$run_pid" ] && stop_pid "$run_pid"
-    stop_all
-    rm -rf "$E2E_TMP"
-}
-trap finish EXIT
-export HOME=$E2E_TMP/home XDG_RUNTIME_DIR=$E2E_TMP/runtime XDG_CONFIG_HOME=$E2E_TMP/home/.config
-cd "$E2E_TMP/dir" || exit 1
+# The empty window, the scratch folders and the map watch.
+start_comparison
 
 median() {
     sort -n | awk '{a[NR] = $1} END {print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2}'
 }
-
-# xev on the root window reports each frame the window manager maps; the
-# shell stamps the time as the report arrives.
-watch_maps() {
-    : >"$E2E_TMP/maps"
-    stdbuf -oL xev -root -event substructure 2>/dev/null > >(
-        while IFS= read -r line; do
-            [[ $line == MapNotify* ]] && echo "${EPOCHREALTIME/./}" >>"$E2E_TMP/maps"
-        done) &
-    started $!
-    sleep 0.5
-}
-maps() { wc -l <"$E2E_TMP/maps"; }
 
 # once WINDOWS COMMAND...: milliseconds from the start until WINDOWS frames
 # are mapped; the program is ended afterwards.
