@@ -53,3 +53,14 @@ watch_maps() {
     sleep 0.5
 }
 maps() { wc -l <"$E2E_TMP/maps"; }
+
+# on_screen WIDTH HEIGHT: a new X server of that size, with openbox and the
+# map watch; the previous one, if any, ended first.
+on_screen() {
+    stop_all
+    SCREEN_W=$1
+    SCREEN_H=$2
+    start_xvfb || { echo "Xvfb cannot start at $1 x $2" >&2; exit 1; }
+    start_openbox || { echo "openbox does not start" >&2; exit 1; }
+    watch_maps
+}

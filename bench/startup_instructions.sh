@@ -59,21 +59,13 @@ report() {
         "$(awk -v p="$2" -v a="$3" 'BEGIN {printf "%.2f", p / a}')"
 }
 
-start_xvfb || { echo "Xvfb cannot start" >&2; exit 1; }
-start_openbox || { echo "openbox does not start" >&2; exit 1; }
-watch_maps
+on_screen 1280 1024
 program=$(counted plain 2 -- "$EXE") || exit 1
 anchor=$(counted anchor 1 -- "$ANCHOR") || exit 1
 report "1280 x 1024" "$program" "$anchor"
 breakdown plain
-stop_all
-STARTED_PIDS=()
 
-SCREEN_W=3840
-SCREEN_H=2160
-start_xvfb || { echo "Xvfb cannot start at 3840 x 2160" >&2; exit 1; }
-start_openbox || { echo "openbox does not start" >&2; exit 1; }
-watch_maps
+on_screen 3840 2160
 program=$(counted fit 2 -- "$EXE" --zoom fit) || exit 1
 anchor=$(counted fit-anchor 1 QT_SCALE_FACTOR=3 -- "$ANCHOR") || exit 1
 report "3840 x 2160, --zoom fit" "$program" "$anchor"

@@ -88,16 +88,8 @@ compare() {
         "$(awk -v p="$kp" -v a="$ka" 'BEGIN {printf "%.2f", p / a}')"
 }
 
-start_xvfb || { echo "Xvfb cannot start" >&2; exit 1; }
-start_openbox || { echo "openbox does not start" >&2; exit 1; }
-watch_maps
+on_screen 1280 1024
 compare "1280 x 1024" "$EXE" -- "$ANCHOR"
-stop_all
-STARTED_PIDS=()
 
-SCREEN_W=3840
-SCREEN_H=2160
-start_xvfb || { echo "Xvfb cannot start at 3840 x 2160" >&2; exit 1; }
-start_openbox || { echo "openbox does not start" >&2; exit 1; }
-watch_maps
+on_screen 3840 2160
 compare "3840 x 2160, --zoom fit" "$EXE" --zoom fit -- QT_SCALE_FACTOR=3 "$ANCHOR"
