@@ -78,19 +78,25 @@ bool HasControls(std::string_view text)
     return false;
 }
 
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
+        parts.push_back(text.substr(0, end));
+    parts.push_back(text);
+    return parts;
+}
+
+// The file's lines, each without a "\r" before its end; a last line's end
+// opens no empty line after it.
 std::vector<std::string_view> Lines(std::string_view text)
 {
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+    std::vector<std::string_view> lines = Split(text, '\n');
+    if (lines.back().empty())
+        lines.pop_back();
+    for (std::string_view& line : lines)
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
-    }
     return lines;
 }
 
@@ -128,15 +134,6 @@ std::string Quoted(std::string_view text)
         --length;
     return std::string(text.substr(0, length)) + (length < text.size() ? "…" : "");
 }
-std::vector<std::string_view> Split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t end; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1))
-        parts.push_back(text.substr(0, end));
-    parts.push_back(text);
-    return parts;
-}
-
 std::optional<int> WholeAngle(std::string_view text)
 {
     if (!IsDigits(text) || text.size() > 3)
