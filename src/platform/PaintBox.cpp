@@ -328,9 +328,8 @@ void Canvas::drawSegment(const Stroke& pen, long long lx0, long long ly0, long l
 
 void Canvas::lineTo(int x, int y)
 {
-    drawSegment(Stroke(*this), position_.x(), position_.y(), x, y);
-    position_ = {x, y};
-    changed();
+    const QPoint ends[] = {position_, {x, y}};
+    lines(ends);
 }
 
 void Canvas::polyline(std::span<const QPoint> points)
