@@ -38,6 +38,20 @@ using testing::Settle;
 enum GraphMode { StepByStep = 0, WholeCurve = 1 };
 
 // The main window with its large graph, joined as start-up joins them.
+// Pixels of two pictures of one size that differ by more than antialiasing
+// does, in any channel.
+int FarApart(const QImage& one, const QImage& other)
+{
+    int far = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y), b = other.pixel(x, y);
+            far += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b))}) > 48 ? 1 : 0;
+        }
+    return far;
+}
+
 class LargeGraph : public ::testing::Test, protected testing::ShownMainWindow, protected testing::MainWindowControls {
 protected:
     LargeGraph() : ShownMainWindow(QSize(1010, 720)), MainWindowControls(form.get())
@@ -360,15 +374,8 @@ TEST_F(LargeGraph, StepsDrawnOneByOneShowTheWholePicture)
     const QImage shown = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage whole = plot->picture().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), whole.size());
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x) {
-            const QRgb a = shown.pixel(x, y), b = whole.pixel(x, y);
-            differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                   std::abs(qBlue(a) - qBlue(b))}) > 48 ? 1 : 0;
-        }
     // Where dots overlap, the order of drawing may differ by an edge pixel.
-    EXPECT_LT(differing, 200);
+    EXPECT_LT(FarApart(shown, whole), 200);
 }
 
 // Steps and a new chain while the window is hidden: shown again, it has
@@ -396,15 +403,8 @@ TEST_F(LargeGraph, StepsWhileHiddenShowTheWholePictureWhenOpened)
     }
     const QImage stepped = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(reopened.size(), stepped.size());
-    int differing = 0;
-    for (int y = 0; y < stepped.height(); ++y)
-        for (int x = 0; x < stepped.width(); ++x) {
-            const QRgb a = reopened.pixel(x, y), b = stepped.pixel(x, y);
-            differing += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                   std::abs(qBlue(a) - qBlue(b))}) > 48 ? 1 : 0;
-        }
     // A dot drawn twice over its own edge may differ by an edge pixel.
-    EXPECT_LT(differing, 200);
+    EXPECT_LT(FarApart(reopened, stepped), 200);
 }
 
 // A drag from 0 to 90 degrees moves the slider as the user would: one
