@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace orbisk {
@@ -73,6 +74,8 @@ QSize TextSize(const QFontMetrics& metrics, const QString& text)
 // The cells the partial erase keeps track of, in device pixels a side.
 constexpr unsigned CellSize = 16;
 constexpr std::size_t SpanCapacity = 16;
+// Drawing steps kept for a picture not yet made.
+constexpr std::size_t MaxKeptSteps = 4096;
 
 // A dashed cosmetic pen: 18 pixels on, 6 off.
 constexpr int DashOn = 18;
@@ -134,15 +137,15 @@ QColor Canvas::backgroundColor() const { return box_.backgroundColor(); }
 // The pen as the strokes of one drawing step use it, on the picture's
 // pixels: worked out once for all the lines of the step.
 struct Canvas::Stroke {
-    explicit Stroke(Canvas& canvas)
-        : raster(canvas.box_.surface()),
-          color(canvas.penColor_.rgb()),
-          thin(canvas.penWidth_ == 1),
-          width(raster.across(canvas.penWidth_)),
+    Stroke(QImage& image, const Pen& pen)
+        : raster(image),
+          color(pen.color.rgb()),
+          thin(pen.width == 1),
+          width(raster.across(pen.width)),
           lo(-(width / 2)),
           hi(lo + width - 1),
-          shift(-(canvas.penWidth_ / 2)),
-          dashed(canvas.penStyle_ == PenStyle::Dash && thin),
+          shift(-(pen.width / 2)),
+          dashed(pen.style == PenStyle::Dash && thin),
           dashOn(raster.across(DashOn) - (width - 1)),
           dashPeriod(raster.across(DashPeriod)),
           scaled(raster.ratio != 1)
@@ -336,27 +339,63 @@ void Canvas::polyline(std::span<const QPoint> points)
 {
     if (points.empty())
         return;
-    const Stroke pen(*this);
-    for (std::size_t k = 1; k < points.size(); ++k)
-        drawSegment(pen, points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y());
+    strokes(points, 1);
     position_ = points.back();
-    changed();
 }
 
 void Canvas::lines(std::span<const QPoint> ends)
 {
     if (ends.size() < 2)
         return;
-    const Stroke pen(*this);
-    for (std::size_t k = 1; k < ends.size(); k += 2)
-        drawSegment(pen, ends[k - 1].x(), ends[k - 1].y(), ends[k].x(), ends[k].y());
+    strokes(ends, 2);
     position_ = ends[ends.size() / 2 * 2 - 1];
+}
+
+void Canvas::strokes(std::span<const QPoint> points, std::size_t step)
+{
+    const Pen pen = currentPen();
+    if (box_.keepsSteps())
+        box_.keep([this, pen, step, kept = std::vector<QPoint>(points.begin(), points.end())](QImage& image) {
+            drawStrokes(image, pen, kept, step);
+        });
+    else
+        drawStrokes(box_.surface(), pen, points, step);
     changed();
+}
+
+void Canvas::drawStrokes(QImage& image, const Pen& pen, std::span<const QPoint> points, std::size_t step)
+{
+    const Stroke stroke(image, pen);
+    for (std::size_t k = 1; k < points.size(); k += step)
+        drawSegment(stroke, points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y());
+}
+
+template <typename Step>
+void Canvas::draw(Step step, std::optional<QPoint> corner)
+{
+    if (box_.keepsSteps())
+        box_.keep(std::move(step), corner);
+    else
+        step(box_.surface());
+    changed();
+}
+
+std::optional<QRgb> Canvas::brushFill() const
+{
+    if (brushStyle_ != BrushStyle::Solid)
+        return std::nullopt;
+    return (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb();
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
-    QImage& image = box_.surface();
+    draw([this, pen = currentPen(), brush = brushFill(), x1, y1, x2, y2](QImage& image) {
+        drawRectangle(image, pen, brush, x1, y1, x2, y2);
+    });
+}
+
+void Canvas::drawRectangle(QImage& image, const Pen& pen, std::optional<QRgb> brush, int x1, int y1, int x2, int y2)
+{
     const Raster raster(image);
     const long long left = raster.at(std::min(x1, x2)), right = raster.at(std::max(x1, x2));
     const long long top = raster.at(std::min(y1, y2)), bottom = raster.at(std::max(y1, y2));
@@ -369,9 +408,9 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         for (long long y = t; y < b; ++y)
             std::fill(raster.row(y) + l, raster.row(y) + std::max(l, r), color);
     };
-    const long long pw = raster.across(penWidth_);
-    if (brushStyle_ == BrushStyle::Solid) {
-        fill(left, top, right, bottom, (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb());
+    const long long pw = raster.across(pen.width);
+    if (brush) {
+        fill(left, top, right, bottom, *brush);
         box_.drawn(left, top, right, bottom);
     } else {
         box_.drawn(left, top, right, std::min(bottom, top + pw));
@@ -379,17 +418,23 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         box_.drawn(left, top, std::min(right, left + pw), bottom);
         box_.drawn(std::max(left, right - pw), top, right, bottom);
     }
-    const QRgb pen = penColor_.rgb();
-    fill(left, top, right, std::min(bottom, top + pw), pen);
-    fill(left, std::max(top, bottom - pw), right, bottom, pen);
-    fill(left, top, std::min(right, left + pw), bottom, pen);
-    fill(std::max(left, right - pw), top, right, bottom, pen);
-    changed();
+    const QRgb ink = pen.color.rgb();
+    fill(left, top, right, std::min(bottom, top + pw), ink);
+    fill(left, std::max(top, bottom - pw), right, bottom, ink);
+    fill(left, top, std::min(right, left + pw), bottom, ink);
+    fill(std::max(left, right - pw), top, right, bottom, ink);
 }
 
 void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
-    const Raster raster(box_.surface());
+    draw([this, pen = currentPen(), brush = brushFill(), x1, y1, x2, y2](QImage& image) {
+        drawEllipse(image, pen, brush, x1, y1, x2, y2);
+    });
+}
+
+void Canvas::drawEllipse(QImage& image, const Pen& pen, std::optional<QRgb> brush, int x1, int y1, int x2, int y2)
+{
+    const Raster raster(image);
     const double left = raster.at(std::min(x1, x2)), right = raster.at(std::max(x1, x2));
     const double top = raster.at(std::min(y1, y2)), bottom = raster.at(std::max(y1, y2));
     if (right - left < 1 || bottom - top < 1)
@@ -398,13 +443,11 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     const double rx = (right - left) / 2, ry = (bottom - top) / 2;
     // A thin pen's outline lies inside the box; a wide pen is centred on
     // the ideal outline and reaches half its width beyond it.
-    const double penWidth = static_cast<double>(raster.across(penWidth_));
-    const double grow = penWidth_ >= 2 ? penWidth / 2.0 : 0.0;
+    const double penWidth = static_cast<double>(raster.across(pen.width));
+    const double grow = pen.width >= 2 ? penWidth / 2.0 : 0.0;
     const double ox = rx + grow, oy = ry + grow;
     const double ix = ox - penWidth, iy = oy - penWidth;
-    const QRgb pen = penColor_.rgb();
-    const QRgb brush = (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb();
-    const bool filled = brushStyle_ == BrushStyle::Solid;
+    const QRgb ink = pen.color.rgb();
     const long long xs = std::max<long long>(0, static_cast<long long>(cx - ox - 1));
     const long long xe = std::min<long long>(raster.width - 1, static_cast<long long>(cx + ox + 1));
     const long long ys = std::max<long long>(0, static_cast<long long>(cy - oy - 1));
@@ -421,13 +464,12 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
             if (!inside(px, py, ox, oy))
                 continue;
             if (inside(px, py, ix, iy)) {
-                if (filled)
-                    raster.set(x, y, brush);
+                if (brush)
+                    raster.set(x, y, *brush);
             } else {
-                raster.set(x, y, pen);
+                raster.set(x, y, ink);
             }
         }
-    changed();
 }
 
 QSize Canvas::textExtent(const QString& text) const
@@ -445,12 +487,18 @@ void Canvas::textOut(int x, int y, const QString& text)
 {
     if (text.isEmpty())
         return;
-    const QFont face = font();
-    const bool opaque = brushStyle_ == BrushStyle::Solid;
     const QRgb ink = (fontColor_.isValid() ? fontColor_ : PictureColor(box_.palette(), QPalette::WindowText)).rgb();
-    const QRgb paper = (brushColor_.isValid() ? brushColor_ : box_.backgroundColor()).rgb();
+    draw([this, x, y, text, face = font(), ink, paper = brushFill()](QImage& image) {
+        drawText(image, x, y, text, face, ink, paper);
+    }, QPoint(x, y));
+}
 
-    const Raster raster(box_.surface());
+void Canvas::drawText(QImage& image, int x, int y, const QString& text, const QFont& face, QRgb ink,
+                      std::optional<QRgb> background)
+{
+    const bool opaque = background.has_value();
+    const QRgb paper = background.value_or(0);
+    const Raster raster(image);
     const QImage* cached = textCache_->find(text, face, ink, paper, opaque, raster.ratio);
     if (!cached) {
         auto& entries = textCache_->entries;
@@ -489,7 +537,6 @@ void Canvas::textOut(int x, int y, const QString& text)
             if (opaque || qAlpha(source[n]) >= 128)
                 target[n] = source[n] | 0xff000000u;
     }
-    changed();
 }
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent), ratio_(devicePixelRatioF()), canvas_(*this)
@@ -524,29 +571,74 @@ QSize PaintBox::canvasSize() const
     return QSize(static_cast<int>(std::lround(width() / zoom_)), static_cast<int>(std::lround(height() / zoom_)));
 }
 
-QImage& PaintBox::surface()
+PaintBox::Geometry PaintBox::currentGeometry() const
 {
     // Child widgets get their size before any resize event, so the picture
     // follows the size whenever it is used.
     const QSize logical = canvasSize().expandedTo(QSize(1, 1));
     const qreal ratio = ratio_ * zoom_;
-    const QSize device(static_cast<int>(DevicePixel(logical.width(), ratio)),
-                       static_cast<int>(DevicePixel(logical.height(), ratio)));
-    if (image_.size() != device || image_.devicePixelRatio() != ratio) {
-        QImage resized(device, QImage::Format_RGB32);
-        resized.setDevicePixelRatio(ratio);
-        fillBackground(resized);
-        if (!image_.isNull()) {
-            // At another ratio the old picture is scaled to its logical size,
-            // without smoothing, so its colours stay solid until the next
-            // drawing.
-            QPainter painter(&resized);
-            painter.drawImage(QPointF(0, 0), image_);
-            drawnAnywhere_ = true;
-        }
-        image_ = std::move(resized);
-    }
+    return {QSize(static_cast<int>(DevicePixel(logical.width(), ratio)), static_cast<int>(DevicePixel(logical.height(), ratio))),
+            ratio};
+}
+
+QImage& PaintBox::surface()
+{
+    if (plannedGeometry_)
+        make();
+    const Geometry geometry = currentGeometry();
+    if (image_.size() != geometry.device || image_.devicePixelRatio() != geometry.ratio)
+        resizeTo(geometry, currentFill());
     return image_;
+}
+
+void PaintBox::resizeTo(const Geometry& geometry, const Fill& fill)
+{
+    QImage resized(geometry.device, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(geometry.ratio);
+    fillBackground(resized, fill);
+    if (!image_.isNull()) {
+        // At another ratio the old picture is scaled to its logical size,
+        // without smoothing, so its colours stay solid until the next
+        // drawing.
+        QPainter painter(&resized);
+        painter.drawImage(QPointF(0, 0), image_);
+        drawnAnywhere_ = true;
+    }
+    image_ = std::move(resized);
+}
+
+void PaintBox::plan()
+{
+    const Geometry geometry = currentGeometry();
+    if (!plannedGeometry_) {
+        plannedGeometry_ = lastPlanned_ = geometry;
+        plannedFill_ = currentFill();
+    } else if (geometry != lastPlanned_) {
+        lastPlanned_ = geometry;
+        steps_.push_back({[this, geometry, fill = currentFill()](QImage&) { resizeTo(geometry, fill); }, std::nullopt});
+        resizeKept_ = true;
+    }
+}
+
+void PaintBox::keep(std::function<void(QImage&)> draw, std::optional<QPoint> corner)
+{
+    plan();
+    steps_.push_back({std::move(draw), corner});
+    // A program drawing on and on into a box never shown keeps no more.
+    if (steps_.size() >= MaxKeptSteps)
+        surface();
+}
+
+void PaintBox::make()
+{
+    const Geometry geometry = *plannedGeometry_;
+    plannedGeometry_.reset();
+    std::vector<Step> steps = std::move(steps_);
+    steps_.clear();
+    resizeKept_ = false;
+    resizeTo(geometry, plannedFill_);
+    for (Step& step : steps)
+        step.draw(image_);
 }
 
 void PaintBox::scheduleUpdate()
@@ -611,9 +703,9 @@ private:
 };
 } // namespace
 
-void PaintBox::fillBackground(QImage& image)
+void PaintBox::fillBackground(QImage& image, const Fill& fill)
 {
-    filled_ = currentFill();
+    filled_ = fill;
     BackgroundFill(image, filled_.paper, filled_.window, filled_.outsideFrom)(0, 0, image.width(), image.height());
     keptSize_ = image.size();
     cellColumns_ = (image.width() + CellSize - 1) / CellSize;
@@ -680,9 +772,18 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
 void PaintBox::erase()
 {
     ++erasures_;
+    if (keepsSteps()) {
+        // What was kept is gone: the picture begins anew.
+        plannedGeometry_.reset();
+        steps_.clear();
+        resizeKept_ = false;
+        plan();
+        scheduleUpdate();
+        return;
+    }
     QImage& image = surface();
     if (drawnAnywhere_ || currentFill() != filled_ || touched_.size() * 2 > cells_.size()) {
-        fillBackground(image);
+        fillBackground(image, currentFill());
     } else {
         const BackgroundFill fill(image, filled_.paper, filled_.window, filled_.outsideFrom);
         // Neighbours in a row with the same rows drawn, as a straight line
@@ -718,10 +819,41 @@ void PaintBox::erase()
     scheduleUpdate();
 }
 
+bool PaintBox::paintKept(QPainter& painter, const QRect& area)
+{
+    plan();
+    if (resizeKept_ || zoom_ != 1)
+        return false;
+    const Geometry& geometry = *plannedGeometry_;
+    const QRect shown = area & rect();
+    if (shown.isEmpty())
+        return true;
+    // The part from the picture's corner to the area's far corner: the
+    // steps draw into it as into the whole, cut at its edges.
+    const QSize device(static_cast<int>(std::min<long long>(geometry.device.width(), DevicePixel(shown.right() + 1, geometry.ratio))),
+                       static_cast<int>(std::min<long long>(geometry.device.height(), DevicePixel(shown.bottom() + 1, geometry.ratio))));
+    if (static_cast<long long>(device.width()) * device.height() * 4 >
+        static_cast<long long>(geometry.device.width()) * geometry.device.height())
+        return false;
+    QImage part(device, QImage::Format_RGB32);
+    part.setDevicePixelRatio(geometry.ratio);
+    BackgroundFill(part, plannedFill_.paper, plannedFill_.window, plannedFill_.outsideFrom)(0, 0, device.width(), device.height());
+    // Nothing drawn here is kept track of: the part is thrown away.
+    const bool drawnAnywhere = std::exchange(drawnAnywhere_, true);
+    for (const Step& step : steps_)
+        if (!step.corner || (step.corner->x() <= shown.right() && step.corner->y() <= shown.bottom()))
+            step.draw(part);
+    drawnAnywhere_ = drawnAnywhere;
+    painter.drawImage(QPointF(0, 0), part);
+    return true;
+}
+
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRect(event->rect());
+    if (keepsSteps() && paintKept(painter, event->rect()))
+        return;
     if (zoom_ == 1)
         painter.drawImage(QPointF(0, 0), surface());
     else
@@ -731,7 +863,10 @@ void PaintBox::paintEvent(QPaintEvent* event)
 void PaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    surface();
+    if (keepsSteps())
+        plan();
+    else
+        surface();
 }
 
 } // namespace orbisk

@@ -9,7 +9,9 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -82,8 +84,26 @@ public:
 private:
     struct TextCache;
     struct Stroke;
+    struct Pen {
+        QColor color;
+        int width;
+        PenStyle style;
+    };
+    Pen currentPen() const { return {penColor_, penWidth_, penStyle_}; }
+    // The colour a solid brush fills with; none for a clear brush.
+    std::optional<QRgb> brushFill() const;
 
+    // Each drawing step takes the pen, brush and colours as they are when it
+    // is asked for, and draws on the picture, or on a picture made later.
+    template <typename Step>
+    void draw(Step step, std::optional<QPoint> corner = std::nullopt);
+    void strokes(std::span<const QPoint> points, std::size_t step);
+    void drawStrokes(QImage& image, const Pen& pen, std::span<const QPoint> points, std::size_t step);
     void drawSegment(const Stroke& pen, long long x0, long long y0, long long x1, long long y1);
+    void drawRectangle(QImage& image, const Pen& pen, std::optional<QRgb> brush, int x1, int y1, int x2, int y2);
+    void drawEllipse(QImage& image, const Pen& pen, std::optional<QRgb> brush, int x1, int y1, int x2, int y2);
+    void drawText(QImage& image, int x, int y, const QString& text, const QFont& face, QRgb ink,
+                  std::optional<QRgb> background);
     void changed();
 
     PaintBox& box_;
@@ -101,7 +121,9 @@ private:
 
 // A control that shows what the program drew on it. It keeps the picture
 // until the program erases it: covering, resizing or minimising the window
-// loses nothing.
+// loses nothing. The picture is made when it is first shown or read: until
+// then the drawing steps are kept, so a window that is not yet open costs
+// neither the memory of its pictures nor the time to draw them.
 class PaintBox : public QWidget {
     Q_OBJECT
 
@@ -124,6 +146,8 @@ public:
     // The kept picture, at the box's size in device pixels: its
     // devicePixelRatio is the screen's, times the zoom.
     const QImage& image() { return surface(); }
+    // Whether the picture exists yet, or only the steps that draw it.
+    bool pictureMade() const { return !image_.isNull(); }
 
     // A zoomed box shows its canvas enlarged by the factor: the drawings
     // keep their coordinates and are drawn at the finer resolution. Set
@@ -140,11 +164,18 @@ protected:
 
 private:
     friend class Canvas;
+    // The picture, made now if it was not, at the box's present size.
     QImage& surface();
     void scheduleUpdate();
-    void fillBackground(QImage& image);
     // A drawing step covers at most these device pixels.
     void drawn(long long left, long long top, long long right, long long bottom);
+
+    bool keepsSteps() const { return image_.isNull(); }
+    // Corner: where a step that draws nothing left of it or above it begins.
+    void keep(std::function<void(QImage&)> draw, std::optional<QPoint> corner = std::nullopt);
+    // Paints a small part of a picture not yet made from the kept steps,
+    // without making it: false where it had better be made.
+    bool paintKept(QPainter& painter, const QRect& area);
 
     QImage image_;
     int columnsOutside_ = 0;
@@ -159,6 +190,29 @@ private:
     };
     Fill currentFill() const;
     Fill filled_{};
+    void fillBackground(QImage& image, const Fill& fill);
+    // The picture's size in device pixels, and its ratio.
+    struct Geometry {
+        QSize device;
+        qreal ratio;
+        friend bool operator==(const Geometry&, const Geometry&) = default;
+    };
+    Geometry currentGeometry() const;
+    // A new picture of that geometry, filled; what was drawn is kept.
+    void resizeTo(const Geometry& geometry, const Fill& fill);
+    // Until the picture is made: the geometry and fill it begins with, and
+    // the steps since, a change of size among them.
+    void plan();
+    void make();
+    struct Step {
+        std::function<void(QImage&)> draw;
+        std::optional<QPoint> corner;
+    };
+    std::optional<Geometry> plannedGeometry_;
+    Geometry lastPlanned_{};
+    Fill plannedFill_{};
+    std::vector<Step> steps_;
+    bool resizeKept_ = false;
     // What was drawn, kept per cell of the picture: in every cell the
     // rectangle around what was drawn into it, in the cell's own pixels.
     // Marking costs the same however many strokes come, and an erase fills
