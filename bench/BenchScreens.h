@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "platform/PaintBox.h"
+
 namespace orbisk::bench {
 
 // The device pixel ratios the pictures are measured at, in per cent as the
@@ -32,6 +34,15 @@ inline bool MoveToRatio(QWidget& window, benchmark::State& state)
         return true;
     state.SkipWithError("no screen of that ratio");
     return false;
+}
+
+// The main window works maximised, its pictures shown whole and so made;
+// at the first size the benchmarks show it at, they would only be kept as
+// steps (PaintBox.h).
+inline void MakePictures(QWidget& window)
+{
+    for (PaintBox* box : window.findChildren<PaintBox*>())
+        box->image();
 }
 
 } // namespace orbisk::bench

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchScreens.h"
 #include "drawing/LargeGraph.h"
 #include "forms/GraphWindow.h"
 #include "forms/Unit1.h"
@@ -79,6 +80,7 @@ void BM_SliderStepWithLargeGraph(benchmark::State& state)
         graph.resize(1920, 1040);
     }
     QApplication::processEvents();
+    bench::MakePictures(form);
     auto* slider = form.findChild<TrackBar*>("TrackBar1");
     // Two curves already there, the third growing.
     form.findChild<QComboBox*>("ComboBox1")->setEditText("4");

@@ -31,6 +31,7 @@ struct Window {
     {
         form.show();
         bench::MoveToRatio(form, state);
+        bench::MakePictures(form);
         slider = form.findChild<TrackBar*>("TrackBar1");
     }
     ErrorBoxSinkScope quiet{[](const QString&, const QString&) {}};
