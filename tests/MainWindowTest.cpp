@@ -79,6 +79,7 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
     // The whole layout scrolls inside a window smaller than it.
     auto* scroll = Find<QScrollArea>(form.get(), "ScrollBox1");
     ASSERT_NE(scroll, nullptr);
+    ASSERT_EQ(scroll->widget(), Find<QWidget>(form.get(), "ClientArea"));
     EXPECT_GE(scroll->widget()->width(), 985);
     EXPECT_GE(scroll->widget()->height(), 657);
 }

@@ -14,6 +14,7 @@ namespace orbisk {
 TForm2::TForm2(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    ui->ScrollBox1->setWidget(ui->ClientArea);
     DropOwnColoursOnDarkDesktop(this);
 }
 

@@ -13,6 +13,7 @@ namespace orbisk {
 TForm3::TForm3(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm3>())
 {
     ui->setupUi(this);
+    ui->ScrollBox1->setWidget(ui->ClientArea);
     // The text comes with the activation, and some window systems hand over
     // the focus only after the first paint. Showing puts in the same text
     // beforehand, so the window never paints its placeholder; the activation

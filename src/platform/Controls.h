@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSet>
 #include <QSlider>
 #include <QStringList>
@@ -101,6 +102,17 @@ private:
     QButtonGroup group_;
     int index_ = -1;
     bool settingIndex_ = false;
+};
+
+// A scroll area whose content the window's description builds inside it,
+// handed over with setWidget afterwards: the controls get the window's
+// fonts as they are made, where a content built apart lays out its texts
+// in the toolkit's default font first and again when it moves in.
+class ScrollBox : public QScrollArea {
+    Q_OBJECT
+
+public:
+    using QScrollArea::QScrollArea;
 };
 
 } // namespace orbisk
