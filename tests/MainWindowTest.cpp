@@ -84,6 +84,22 @@ TEST_F(MainWindow, ControlsStandWhereTheLayoutPutsThem)
     EXPECT_GE(scroll->widget()->height(), 657);
 }
 
+TEST_F(MainWindow, EveryShortcutTheDescriptionNamesIsTaken)
+{
+    int named = 0;
+    for (QAction* action : form->findChildren<QAction*>()) {
+        const QString keys = action->property("keys").toString();
+        if (keys.isEmpty())
+            continue;
+        SCOPED_TRACE(action->objectName().toStdString());
+        ++named;
+        // A misspelt key name gives no shortcut at all.
+        ASSERT_FALSE(action->shortcut().isEmpty()) << keys.toStdString();
+        EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), keys);
+    }
+    EXPECT_GT(named, 0) << "the description names the menu's shortcuts as keys";
+}
+
 TEST_F(MainWindow, MenuCarriesItsCommandsAndGermanShortcuts)
 {
     struct Item {

@@ -239,10 +239,6 @@
         <translation>La&amp;rge graph</translation>
     </message>
     <message>
-        <source>Ctrl+G</source>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
         <source>Zum nächsten ganzen Winkel, an dem &quot;Minimum&quot; steht; vor 360° keiner: nichts</source>
         <translation>To the next whole angle where &quot;Minimum&quot; is shown; none before 360°: nothing</translation>
     </message>
@@ -297,10 +293,6 @@
     <message>
         <source>Szene &amp;öffnen...</source>
         <translation>&amp;Open scene...</translation>
-    </message>
-    <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Szene speic&amp;hern...</source>

@@ -61,6 +61,7 @@ void ShowWindow(QWidget* window)
 TForm1::TForm1(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    takeKeys();
     ui->ScrollBox1->setWidget(ui->ClientArea);
     setWindowTitle(QString::fromUtf8(build::Caption));
     graph_ = std::make_unique<GraphPicture>(*ui->PaintBox2);

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Form.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
@@ -144,6 +146,15 @@ void Form::repaintAll()
 {
     for (PaintBox* box : findChildren<PaintBox*>())
         box->erase();
+}
+
+void Form::takeKeys()
+{
+    for (QAction* action : findChildren<QAction*>()) {
+        const QVariant keys = action->property("keys");
+        if (keys.isValid())
+            action->setShortcut(QKeySequence::fromString(keys.toString(), QKeySequence::PortableText));
+    }
 }
 
 void Form::announceDestruction()

@@ -55,6 +55,14 @@ public:
     // Erases every paint box of the window at once.
     void repaintAll();
 
+    // Gives each of the window's actions the shortcut its description names
+    // as the dynamic property "keys", in the toolkit's portable notation
+    // ("Ctrl+Shift+C"). A shortcut given as text would be read in the native
+    // notation, which looks up the translated name of every key it tries:
+    // a hundred look-ups per shortcut, at every start. The menu still shows
+    // the keys in the user's language.
+    void takeKeys();
+
     // Runs the destroyed event; the owner calls it before deleting the window.
     void announceDestruction();
 
