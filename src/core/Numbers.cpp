@@ -313,7 +313,9 @@ std::int32_t Round(Extended value)
     // beyond the 32-bit range.
     if (rounded < -2147483648.0L || rounded > 2147483647.0L)
         ThrowFloatOperation();
-    return static_cast<std::int32_t>(rounded);
+    // A whole number in the 32-bit range, so exact in double; from there the
+    // conversion needs no switch of the x87 rounding mode, which stalls.
+    return static_cast<std::int32_t>(static_cast<double>(rounded));
 }
 
 } // namespace orbisk
