@@ -354,7 +354,7 @@ void Canvas::lines(std::span<const QPoint> ends)
 void Canvas::strokes(std::span<const QPoint> points, std::size_t step)
 {
     const Pen pen = currentPen();
-    if (box_.keepsSteps())
+    if (!box_.pictureMade())
         box_.keep([this, pen, step, kept = std::vector<QPoint>(points.begin(), points.end())](QImage& image) {
             drawStrokes(image, pen, kept, step);
         });
@@ -373,7 +373,7 @@ void Canvas::drawStrokes(QImage& image, const Pen& pen, std::span<const QPoint> 
 template <typename Step>
 void Canvas::draw(Step step, std::optional<QPoint> corner)
 {
-    if (box_.keepsSteps())
+    if (!box_.pictureMade())
         box_.keep(std::move(step), corner);
     else
         step(box_.surface());
@@ -629,15 +629,19 @@ void PaintBox::keep(std::function<void(QImage&)> draw, std::optional<QPoint> cor
         surface();
 }
 
+std::vector<PaintBox::Step> PaintBox::takeSteps()
+{
+    plannedGeometry_.reset();
+    resizeKept_ = false;
+    return std::exchange(steps_, {});
+}
+
 void PaintBox::make()
 {
     const Geometry geometry = *plannedGeometry_;
-    plannedGeometry_.reset();
-    std::vector<Step> steps = std::move(steps_);
-    steps_.clear();
-    resizeKept_ = false;
+    const std::vector<Step> steps = takeSteps();
     resizeTo(geometry, plannedFill_);
-    for (Step& step : steps)
+    for (const Step& step : steps)
         step.draw(image_);
 }
 
@@ -772,11 +776,9 @@ void PaintBox::drawn(long long left, long long top, long long right, long long b
 void PaintBox::erase()
 {
     ++erasures_;
-    if (keepsSteps()) {
+    if (!pictureMade()) {
         // What was kept is gone: the picture begins anew.
-        plannedGeometry_.reset();
-        steps_.clear();
-        resizeKept_ = false;
+        takeSteps();
         plan();
         scheduleUpdate();
         return;
@@ -852,7 +854,7 @@ void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRect(event->rect());
-    if (keepsSteps() && paintKept(painter, event->rect()))
+    if (!pictureMade() && paintKept(painter, event->rect()))
         return;
     if (zoom_ == 1)
         painter.drawImage(QPointF(0, 0), surface());
@@ -863,7 +865,7 @@ void PaintBox::paintEvent(QPaintEvent* event)
 void PaintBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (keepsSteps())
+    if (!pictureMade())
         plan();
     else
         surface();

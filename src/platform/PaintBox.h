@@ -170,8 +170,8 @@ private:
     // A drawing step covers at most these device pixels.
     void drawn(long long left, long long top, long long right, long long bottom);
 
-    bool keepsSteps() const { return image_.isNull(); }
-    // Corner: where a step that draws nothing left of it or above it begins.
+    // Keeps a drawing step until the picture is made; corner: where a step
+    // that draws nothing left of it or above it begins.
     void keep(std::function<void(QImage&)> draw, std::optional<QPoint> corner = std::nullopt);
     // Paints a small part of a picture not yet made from the kept steps,
     // without making it: false where it had better be made.
@@ -202,12 +202,14 @@ private:
     void resizeTo(const Geometry& geometry, const Fill& fill);
     // Until the picture is made: the geometry and fill it begins with, and
     // the steps since, a change of size among them.
-    void plan();
-    void make();
     struct Step {
         std::function<void(QImage&)> draw;
         std::optional<QPoint> corner;
     };
+    void plan();
+    void make();
+    // Hands over the kept steps and forgets the plan.
+    std::vector<Step> takeSteps();
     std::optional<Geometry> plannedGeometry_;
     Geometry lastPlanned_{};
     Fill plannedFill_{};
